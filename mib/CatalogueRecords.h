@@ -1,0 +1,29 @@
+#pragma once
+// What the definition files need to write their tables: the option-list
+// class, the shared enumerations and a short form of a static record.
+#include <cstddef>
+
+#include "snmp/MibTypes.h"
+#include "snmp/QvOptionList.h"
+#include "mib/SharedOptionRecords.h"
+
+// A static record: the expressions, the value and the current OID stay empty
+// in every table of the catalogue. The tables are constant-initialised, so they
+// exist before any option list is built.
+constexpr DescriptorRecord Var(const char* oid, const char* label, int syntax, int access,
+                               QvOptionList* options = nullptr)
+{
+    return DescriptorRecord{oid, label, syntax, access, options, nullptr, nullptr, nullptr, nullptr,
+                            nullptr};
+}
+
+// True when the table's last record, and only that one, has a null oid: a lost
+// end record would let a walk run on into whatever follows the table.
+template <std::size_t N>
+constexpr bool EndsAtItsNullRecord(const DescriptorRecord (&table)[N])
+{
+    for (std::size_t i = 0; i + 1 < N; ++i)
+        if (table[i].oid == nullptr)
+            return false;
+    return table[N - 1].oid == nullptr;
+}
