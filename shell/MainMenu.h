@@ -1,0 +1,48 @@
+#pragma once
+// The main menu as data: every item of the tree in design order, and the
+// fixed menu profile that shows and hides items by their caption paths.
+#include <initializer_list>
+
+class TObject;
+class TMainForm;
+class TMenuItem;
+
+using TMainFormHandler = void (TMainForm::*)(TObject* Sender);
+
+// One item: its depth (0 for the menu bar), its caption exactly as designed
+// ("-" a separator), whether it is designed visible, its component name
+// where one is known, and its handler. Sub-items follow their item.
+struct MainMenuRow {
+    int level;
+    const char* caption;
+    bool visible;
+    const char* name;
+    TMainFormHandler handler;
+};
+
+extern const MainMenuRow MainMenuRows[];
+extern const int MainMenuRowCount;
+
+// Builds the tree of the rows under root; items are owned by form, and
+// their clicks call form's handlers.
+void BuildMainMenu(TMainForm* form, TMenuItem* root);
+
+// The item at a path of captions below root; nullptr when any step is missing.
+TMenuItem* FindMenuPath(TMenuItem* root, std::initializer_list<const char*> captions);
+
+// One entry of the fixed menu profile: a caption path (at most four steps,
+// the unused ones null) and the visibility it gets.
+struct MenuProfileRow {
+    const char* path[4];
+    bool visible;
+};
+
+extern const MenuProfileRow ImageMenuProfile[];
+extern const int ImageMenuProfileCount;
+extern const MenuProfileRow FixedMenuProfile[];
+extern const int FixedMenuProfileCount;
+
+// Apply the two parts of the fixed profile; an entry whose item does not
+// exist is skipped.
+void SetImageMenus(TMenuItem* root);
+void SetFixedMenus(TMenuItem* root);

@@ -1,0 +1,26 @@
+// Entry point of kvx2024g.
+#include <exception>
+
+#include "shell/MainForm.h"
+#include "shell/StartUp.h"
+#include "vcl/Forms.h"
+#include "vcl/SysUtils.h"
+
+int main(int argc, char** argv)
+{
+    try {
+        Application->Initialize(&argc, argv);
+        for (int i = 1; i < argc; ++i)
+            StartupParameters.push_back(argv[i]);
+        Application->SetTitle("KVX2024G");
+        Application->CreateForm(MainForm);
+        Application->Run();
+    } catch (const EStartupEnded&) {
+        // "No parameter input" was shown already.
+    } catch (const Exception&) {
+        Application->HandleException(std::current_exception());
+    }
+    // The main window and its panels go before the catalogue's statics.
+    Application->DestroyComponents();
+    return 0;
+}

@@ -1,0 +1,496 @@
+#include "snmp/QvSNMPRequest.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <vector>
+
+#include "platform/System.h"
+#include "snmp/QvNumList.h"
+#include "snmplib/Pdu.h"
+#include "snmplib/Snmp.h"
+#include "snmplib/SnmpV3.h"
+#include "snmplib/Target.h"
+#include "snmplib/Vb.h"
+#include "vcl/Forms.h"
+#include "vcl/SysUtils.h"
+
+namespace {
+const char* const NotDoneText = "(NOTDONE)";
+// "(SNMPClass) Invalid Pdu!": a reply with fewer bindings than were asked.
+constexpr int InvalidPduCode = -411;
+constexpr std::uint32_t DestructorWaitMs = 6000;
+
+// Orders two dotted OIDs (or instance suffixes) arc by arc, as numbers.
+int CompareOids(const std::string& a, const std::string& b)
+{
+    const char* p = a.c_str();
+    const char* q = b.c_str();
+    while (*p && *q) {
+        char* endP = nullptr;
+        char* endQ = nullptr;
+        const unsigned long x = std::strtoul(p, &endP, 10);
+        const unsigned long y = std::strtoul(q, &endQ, 10);
+        if (x != y)
+            return x < y ? -1 : 1;
+        p = *endP == '.' ? endP + 1 : endP;
+        q = *endQ == '.' ? endQ + 1 : endQ;
+        if (endP == p && endQ == q && !*p && !*q)
+            break;
+    }
+    if (*p)
+        return 1;
+    if (*q)
+        return -1;
+    return 0;
+}
+
+bool IsSingleRow(std::uint8_t itemType)
+{
+    return itemType == SVT_SV || itemType == MVT_SV;
+}
+}  // namespace
+
+QvSNMPRequest::QvSNMPRequest()
+{
+    CopyDefaults();
+}
+
+QvSNMPRequest::~QvSNMPRequest()
+{
+    Active = false;
+    const std::uint32_t start = platform::GetTickCount();
+    while (PendingReplies > 0 && platform::GetTickCount() - start < DestructorWaitMs) {
+        Application->ProcessMessages();
+        if (PendingReplies > 0)
+            platform::Sleep(1);
+    }
+}
+
+void QvSNMPRequest::CopyDefaults()
+{
+    Device = DefaultDevice;
+    Scope = DefaultScope;
+    Security = DefaultSecurity;
+    Timeout = DefaultTimeout;
+}
+
+std::string QvSNMPRequest::ColumnText(int index) const
+{
+    const QvSNMPVar* var = VarList.GetVar(index);
+    if (VarList.instance.empty())
+        return var->oid;
+    return var->oid + "." + VarList.instance;
+}
+
+// A reply that is not greater than where the column stood leaves it too: an
+// agent answering backwards would otherwise keep a walk going for ever.
+bool QvSNMPRequest::LeftColumn(const std::string& columnText, const std::string& currentOid,
+                               const std::string& replyOid)
+{
+    if (VarList.itemType != MVT_FMV && VarList.itemType != MVT_UMV)
+        return false;
+    if (replyOid.size() <= columnText.size() || replyOid.compare(0, columnText.size(), columnText) != 0 ||
+        replyOid[columnText.size()] != '.')
+        return true;
+    return !currentOid.empty() && CompareOids(replyOid, currentOid) <= 0;
+}
+
+void QvSNMPRequest::Report(int code)
+{
+    ++ReportCounter;
+    QvSNMPError report;
+    report.code = code;
+    report.message = MessageOfCode(code);
+    report.serial = static_cast<std::int64_t>(ReportCounter);
+    LastReport = report;
+    if (ErrorHandler)
+        ErrorHandler(&report);
+}
+
+// ---- targets and PDUs ----
+
+SnmpTarget& QvSNMPRequest::BuildTargets(UTarget& userTarget, CTarget& communityTarget)
+{
+    UdpAddress address(Device.host);
+    address.set_port(Device.port);
+    if (!address.valid())
+        RaiseQvSNMPError(QVERR_BAD_ADDRESS);
+    userTarget.set_address(address);
+    communityTarget.set_address(address);
+    if (Security.version == 3) {
+        userTarget.set_version(3);
+        userTarget.set_retry(Retries);
+        userTarget.set_timeout(static_cast<unsigned long>(Timeout));
+        userTarget.set_security_model(Security.securityModel);
+        userTarget.set_security_name(OctetStr(Security.securityName));
+        usmAddUserName(OctetStr(Security.securityName), Security.authProtocol, Security.privProtocol,
+                       OctetStr(Security.authPassword), OctetStr(Security.privPassword));
+        return userTarget;
+    }
+    communityTarget.set_version(Security.version);
+    communityTarget.set_retry(Retries);
+    communityTarget.set_timeout(static_cast<unsigned long>(Timeout));
+    communityTarget.set_readcommunity(OctetStr(Security.readCommunity));
+    communityTarget.set_writecommunity(OctetStr(Security.writeCommunity));
+    return communityTarget;
+}
+
+void QvSNMPRequest::BuildPdu(QvSNMPPduKind kind, Pdu& pdu)
+{
+    pdu.set_security_level(Security.securityLevel);
+    pdu.set_context_name(OctetStr(Scope.contextName));
+    pdu.set_context_engine_id(OctetStr(Scope.contextEngineID));
+    const bool table = IsTableList();
+    for (int i = 0; i < VarList.GetCount(); ++i) {
+        QvSNMPVar* var = VarList.GetVar(i);
+        const std::string column = ColumnText(i);
+        std::string oid;
+        switch (kind) {
+        case QvSNMPPduKind::FirstGet:
+            if (!VarList.IsReadable(i))
+                continue;
+            var->currentOid.clear();
+            oid = VarList.itemType == SVT_SV ? column + ".0" : column;
+            break;
+        case QvSNMPPduKind::NextGet:
+            if (!VarList.IsReadable(i))
+                continue;
+            if (IsSingleRow(VarList.itemType))
+                RaiseQvSNMPError(QVERR_GETNEXT_SINGLE);
+            oid = var->currentOid.empty() ? column : var->currentOid;
+            break;
+        case QvSNMPPduKind::Set:
+            if ((table && i < VarList.keyCount) || !VarList.IsWritable(i))
+                continue;
+            // A cell the walk never reached holds no value of the row.
+            if (var->value == NotDoneText)
+                continue;
+            if (VarList.itemType == SVT_SV)
+                oid = column + ".0";
+            else if (VarList.itemType == MVT_SV)
+                oid = column;
+            else if (table)
+                oid = column + "." + IndexSuffix();
+            else
+                RaiseQvSNMPError(QVERR_BAD_ITEM_TYPE);
+            break;
+        }
+        Vb vb{Oid(oid)};
+        if (kind == QvSNMPPduKind::Set)
+            BuildVb(i, vb);
+        pdu += vb;
+    }
+}
+
+// ---- replies ----
+
+// Stores a get's reply. In a table the row is the smallest instance among
+// the columns still inside their column; a column whose reply lies beyond it
+// is held back for this row ("(NOTDONE)", asked again from where it stood).
+QvSNMPRequest::ReplyEnd QvSNMPRequest::ProcessReply(const Pdu& pdu, int code, bool syncEnd)
+{
+    std::vector<int> readable;
+    for (int i = 0; i < VarList.GetCount(); ++i)
+        if (VarList.IsReadable(i))
+            readable.push_back(i);
+    if (pdu.get_vb_count() < static_cast<int>(readable.size()))
+        return ReplyEnd::ShortPdu;
+    const bool table = IsTableList();
+
+    if (code == QVERR_NO_SUCH_NAME && table && !readable.empty()) {
+        // An SNMPv1 agent echoes the request: the end of its MIB view.
+        if (VarList.GetVar(readable[0])->currentOid == pdu.get_vb(0).get_printable_oid())
+            return ReplyEnd::QuietEnd;
+        if (!syncEnd)
+            return ReplyEnd::NoSuchNameStop;
+        Report(QVERR_NO_SUCH_NAME);
+    }
+
+    struct Column {
+        std::string text;
+        std::string reply;
+        std::string instance;
+        bool inside = false;
+    };
+    std::vector<Column> columns(readable.size());
+    std::string rowInstance;
+    bool haveRow = false;
+    for (std::size_t k = 0; k < readable.size(); ++k) {
+        Column& c = columns[k];
+        const QvSNMPVar* var = VarList.GetVar(readable[k]);
+        c.text = ColumnText(readable[k]);
+        c.reply = pdu.get_vb(static_cast<int>(k)).get_printable_oid();
+        c.inside = !LeftColumn(c.text, var->currentOid, c.reply);
+        if (c.reply.size() > c.text.size())
+            c.instance = c.reply.substr(c.text.size() + 1);
+        if (table) {
+            if (c.inside && (!haveRow || CompareOids(c.instance, rowInstance) < 0)) {
+                rowInstance = c.instance;
+                haveRow = true;
+            }
+        } else if (!haveRow && c.reply.size() > c.text.size()) {
+            rowInstance = c.instance;
+            haveRow = true;
+        }
+    }
+
+    std::size_t left = 0;
+    for (std::size_t k = 0; k < readable.size(); ++k) {
+        const Column& c = columns[k];
+        QvSNMPVar* var = VarList.GetVar(readable[k]);
+        if (!c.inside) {
+            ++left;
+            var->value = NotDoneText;
+            var->currentOid = c.text + "." + IndexSuffix();
+        } else if (table && CompareOids(c.instance, rowInstance) > 0) {
+            var->value = NotDoneText;
+            if (var->currentOid.empty())
+                var->currentOid = c.text;
+        } else {
+            StoreReply(readable[k], pdu.get_vb(static_cast<int>(k)));
+            var->currentOid = c.reply;
+        }
+    }
+    if (left == readable.size())
+        return ReplyEnd::NoRow;
+    if (table)
+        NextInstance(rowInstance);
+    for (int i = 0; i < VarList.GetCount(); ++i)
+        ComputeDerived(i, true);
+    return ReplyEnd::Row;
+}
+
+bool QvSNMPRequest::SendGet(Pdu& pdu, const SnmpTarget& target, int& status, AsyncCallbackRecord* record)
+{
+    bool next = false;
+    switch (VarList.itemType) {
+    case SVT_SV:
+        break;
+    case MVT_SV:
+        next = UseGetNext;
+        break;
+    case MVT_FMV:
+    case MVT_UMV:
+        next = true;
+        break;
+    default:
+        Report(QVERR_BAD_ITEM_TYPE);
+        return false;
+    }
+    if (!GlobalSession)
+        status = SnmpStatus::ResourceUnavailable;
+    else if (record)
+        status = next ? GlobalSession->get_next(pdu, target, SnmpCallbackTrampoline, record)
+                      : GlobalSession->get(pdu, target, SnmpCallbackTrampoline, record);
+    else
+        status = next ? GlobalSession->get_next(pdu, target) : GlobalSession->get(pdu, target);
+    return true;
+}
+
+bool QvSNMPRequest::GetSync(bool& ok, bool Restart)
+{
+    ok = true;
+    if (!Active) {
+        ok = false;
+        return false;
+    }
+    UTarget userTarget;
+    CTarget communityTarget;
+    const SnmpTarget& target = BuildTargets(userTarget, communityTarget);
+    Pdu pdu;
+    BuildPdu(Restart ? QvSNMPPduKind::FirstGet : QvSNMPPduKind::NextGet, pdu);
+    int status = 0;
+    if (!SendGet(pdu, target, status, nullptr)) {
+        ok = false;
+        return false;
+    }
+    int code = 0;
+    std::string message;
+    MapSnmpStatus(status, code, message);
+    if (code != 0) {
+        ok = false;
+        if (!(code == QVERR_NO_SUCH_NAME && IsTableList()))
+            Report(code);
+    }
+    switch (ProcessReply(pdu, code, true)) {
+    case ReplyEnd::Row:
+        return IsTableList();
+    case ReplyEnd::ShortPdu:
+        ok = false;
+        Report(InvalidPduCode);
+        return false;
+    default:
+        return false;
+    }
+}
+
+void QvSNMPRequest::GetAsync(bool& ok, QvSNMPCompletion completion, void* completionData, bool Restart)
+{
+    ok = true;
+    if (!Active) {
+        ok = false;
+        return;
+    }
+    UTarget userTarget;
+    CTarget communityTarget;
+    const SnmpTarget& target = BuildTargets(userTarget, communityTarget);
+    Pdu pdu;
+    BuildPdu(Restart ? QvSNMPPduKind::FirstGet : QvSNMPPduKind::NextGet, pdu);
+    auto record = NewRecord(1, completion, completionData);
+    int status = 0;
+    if (!SendGet(pdu, target, status, record.get())) {
+        ok = false;
+        return;
+    }
+    ok = Dispatched(status, std::move(record));
+}
+
+std::unique_ptr<AsyncCallbackRecord> QvSNMPRequest::NewRecord(std::uint8_t readBack, QvSNMPCompletion completion,
+                                                              void* completionData)
+{
+    return std::unique_ptr<AsyncCallbackRecord>(new AsyncCallbackRecord{
+        &QvSNMPRequest::OnAsyncReply, this, readBack, completion, completionData, AliveToken});
+}
+
+// The library took the request (it frees the record through the trampoline),
+// or the failure is reported and the record freed here.
+bool QvSNMPRequest::Dispatched(int status, std::unique_ptr<AsyncCallbackRecord> record)
+{
+    int code = 0;
+    std::string message;
+    MapSnmpStatus(status, code, message);
+    if (code != 0) {
+        Report(code);
+        return false;
+    }
+    record.release();
+    ++PendingReplies;
+    EventPump.WatchSockets();
+    return true;
+}
+
+void QvSNMPRequest::OnAsyncReply(int reason, Pdu& pdu, SnmpTarget& target, std::uint8_t readBack,
+                                 QvSNMPCompletion completion, void* completionData)
+{
+    if (reason == SnmpStatus::SessionDestroyed) {
+        --PendingReplies;
+        return;
+    }
+    QvSNMPError report;
+    MapSnmpStatus(reason == SnmpStatus::Timeout ? reason : pdu.get_error_status(), report.code, report.message);
+    report.errorIndex = pdu.get_error_index();
+    const std::string address = target.get_address().get_printable();
+    const std::size_t slash = address.find('/');
+    report.agentHost = address.substr(0, slash);
+    if (slash != std::string::npos)
+        report.agentPort = static_cast<std::uint16_t>(std::atoi(address.c_str() + slash + 1));
+
+    report.finished = true;
+    if ((report.code == 0 && readBack) || (report.code == QVERR_NO_SUCH_NAME && IsTableList())) {
+        try {
+            switch (ProcessReply(pdu, report.code, false)) {
+            case ReplyEnd::Row:
+                report.finished = IsSingleRow(VarList.itemType);
+                break;
+            case ReplyEnd::QuietEnd:
+                report.code = QVERR_OK;
+                report.message = MessageOfCode(QVERR_OK);
+                break;
+            case ReplyEnd::ShortPdu:
+                report.code = InvalidPduCode;
+                report.message = MessageOfCode(InvalidPduCode);
+                break;
+            default:
+                break;
+            }
+        } catch (const Exception& e) {
+            report.code = e.HelpContext;
+            report.message = e.Message;
+            report.finished = true;
+        }
+    }
+    // Counted down first: a completion may start the next row, or delete
+    // the request's owner (whose destructor then need not wait for this one).
+    --PendingReplies;
+    if (completion && !CompletionsDropped)
+        completion(completionData, &report, &VarList);
+}
+
+// ---- sets ----
+
+// A set's PDU and the targets it goes to.
+struct QvSNMPRequest::SetMessage {
+    UTarget userTarget;
+    CTarget communityTarget;
+    SnmpTarget* target = nullptr;
+    Pdu pdu;
+};
+
+bool QvSNMPRequest::PrepareSet(bool& ok, SetMessage& message, const std::string& SkipList,
+                               QvSNMPValueSupplier* ValueSupplier)
+{
+    ok = Active;
+    if (!Active)
+        return false;
+    // Skip flags, supplied values and write expressions hold for this set only.
+    const QvSNMPVarList saved(VarList);
+    struct Restore {
+        QvSNMPVarList& list;
+        const QvSNMPVarList& saved;
+        ~Restore() { list = saved; }
+    } restore{VarList, saved};
+
+    if (!SkipList.empty()) {
+        QvNumList<int> positions;
+        positions.delimiter = ',';
+        positions.Parse(SkipList);
+        for (int i = 0; i < VarList.GetCount(); ++i) {
+            QvSNMPVar* var = VarList.GetVar(i);
+            const auto found = std::find(positions.values.begin(), positions.values.end(), i);
+            const int p = found == positions.values.end() ? -1 : static_cast<int>(found - positions.values.begin());
+            if (p < 0) {
+                var->access |= ACC_INVALID;
+            } else {
+                var->access &= ~ACC_INVALID;
+                if (ValueSupplier)
+                    var->value = ValueSupplier->ValueText(p);
+            }
+        }
+    }
+    for (int i = 0; i < VarList.GetCount(); ++i)
+        ComputeDerived(i, false);
+    message.target = &BuildTargets(message.userTarget, message.communityTarget);
+    BuildPdu(QvSNMPPduKind::Set, message.pdu);
+    return true;
+}
+
+void QvSNMPRequest::SetSync(bool& ok, QvSNMPError& report, const std::string& SkipList,
+                            QvSNMPValueSupplier* ValueSupplier)
+{
+    SetMessage message;
+    if (!PrepareSet(ok, message, SkipList, ValueSupplier))
+        return;
+    const int status =
+        GlobalSession ? GlobalSession->set(message.pdu, *message.target) : SnmpStatus::ResourceUnavailable;
+    int code = 0;
+    std::string text;
+    MapSnmpStatus(status, code, text);
+    if (code != 0) {
+        ok = false;
+        report.code = code;
+        report.message = text;
+        report.serial = static_cast<std::int64_t>(++ReportCounter);
+    }
+}
+
+void QvSNMPRequest::SetAsync(bool& ok, QvSNMPCompletion completion, void* completionData,
+                             const std::string& SkipList, QvSNMPValueSupplier* ValueSupplier)
+{
+    SetMessage message;
+    if (!PrepareSet(ok, message, SkipList, ValueSupplier))
+        return;
+    auto record = NewRecord(0, completion, completionData);
+    const int status = GlobalSession ? GlobalSession->set(message.pdu, *message.target, SnmpCallbackTrampoline, record.get())
+                                     : SnmpStatus::ResourceUnavailable;
+    ok = Dispatched(status, std::move(record));
+}

@@ -1,0 +1,84 @@
+#pragma once
+// The Get and Set driver of every window: runs a whole read (scalars, one
+// row, or a table row by row) or a whole write over its request's variable
+// list, blocking (Mode 0) or driven by the replies (Mode 1), and writes each
+// outcome as one status line into a memo, a status bar or a status panel, or
+// shows it in a message box. What happens to the values is left to the hooks.
+#include <cstdint>
+#include <functional>
+#include <string>
+
+#include "snmp/QvSNMPRequest.h"
+
+class TPersistent;
+class TStatusPanel;
+class TWinControl;
+class QvSNMPRequest2Controls;
+
+// Raised at the end of an asynchronous get or set with the binder and its report.
+using QvSNMPFinishedEvent = std::function<void(QvSNMPRequest2Controls* binder, QvSNMPError* report)>;
+
+class QvSNMPRequest2Controls {
+public:
+    explicit QvSNMPRequest2Controls(TWinControl* owner);
+    QvSNMPRequest2Controls(const QvSNMPRequest2Controls&) = delete;
+    QvSNMPRequest2Controls& operator=(const QvSNMPRequest2Controls&) = delete;
+    // The owner clears Request.Active and waits while Busy first. Replies
+    // that still come while the request waits for them reach no hook.
+    virtual ~QvSNMPRequest2Controls();
+
+    // The hooks, in their order.
+    virtual void BeforeGet() {}
+    virtual void BeforeSet() {}
+    virtual void RowReceived() {}
+    virtual void PrepareSet() {}
+    virtual void OnGetError(QvSNMPError* report);
+    virtual void OnSetError(QvSNMPError* report);
+    virtual void AfterGet() {}
+    virtual void AfterSet() {}
+
+    // Null switches back to message boxes.
+    void SetStatusTarget(TPersistent* target) { StatusTarget = target; }
+    void SetStatusPanel(TStatusPanel* panel);
+    // One status line from the get or set template; nothing without a target.
+    void ShowStatus(const char* text);
+    void ShowStatus(const std::string& text) { ShowStatus(text.c_str()); }
+
+    bool Get();
+    // SkipList: comma list of the positions to send, "" or null for all.
+    bool Set(std::uint8_t refreshAfterSet, bool prepare, const char* SkipList,
+             QvSNMPValueSupplier* ValueSupplier = nullptr);
+
+    // The completions of the request's asynchronous get and set; `binder` is
+    // the QvSNMPRequest2Controls.
+    static void OnGetReply(void* binder, QvSNMPError* report, QvSNMPVarList* list);
+    static void OnSetReply(void* binder, QvSNMPError* report, QvSNMPVarList* list);
+    // The outcome of a blocking set: failures always in a message box.
+    void ReportSetError(QvSNMPError* report);
+    // FilterText with "#N" replaced by the values of MasterRequest; "" when
+    // either is missing.
+    std::string BuildFilterText();
+
+    QvSNMPRequest Request;
+    QvSNMPFinishedEvent GetFinished;
+    QvSNMPFinishedEvent SetFinished;
+    std::uint8_t Mode = 1;             // 0 synchronous, 1 asynchronous, else only the opening hooks
+    bool Busy = false;
+    TWinControl* Owner;
+    int RowCount = 0;
+    TPersistent* StatusTarget = nullptr;  // TMemo, TStatusBar or TStatusPanel
+    int Operation = 0;                 // 0 get, 1 set: the status template
+    std::uint8_t RefreshAfterSet = 1;
+    QvSNMPRequest* MasterRequest = nullptr;
+    std::string FilterText;
+
+private:
+    bool AcceptsRow(const std::string& filterText);
+    void TakeRow(const std::string& filterText);
+    bool IsTableList() const;
+    void ShowMessageBox(const std::string& text);
+    void ShowOutcome(const std::string& message);
+    void OnGetReplied(QvSNMPError* report);
+    void OnSetReplied(QvSNMPError* report);
+    void StopReport(QvSNMPError* reply);
+};

@@ -1,0 +1,352 @@
+// The Get and Set driver against a simulated switch: hooks, modes, status
+// lines, message boxes and the stop of a walk.
+#include <gtest/gtest.h>
+
+#include <regex>
+
+#include "request_test_support.h"
+#include "snmp/MessageTables.h"
+#include "snmp/QvSNMPRequest2Controls.h"
+#include "vcl/ComCtrls.h"
+#include "vcl/Dialogs.h"
+#include "vcl/StdCtrls.h"
+
+namespace {
+
+using reqtest::Oid;
+
+// Records its hooks, and may stop the walk at a given row.
+class Recorder : public QvSNMPRequest2Controls {
+public:
+    Recorder() : QvSNMPRequest2Controls(nullptr) {}
+    void BeforeGet() override { calls.push_back("BeforeGet"); }
+    void BeforeSet() override { calls.push_back("BeforeSet"); }
+    void PrepareSet() override { calls.push_back("PrepareSet"); }
+    void AfterSet() override { calls.push_back("AfterSet"); }
+    void AfterGet() override { calls.push_back("AfterGet"); }
+    void RowReceived() override
+    {
+        calls.push_back("Row " + reqtest::Values(Request));
+        if (RowCount + 1 == stopAtRow)
+            Request.Active = false;
+    }
+    std::vector<std::string> calls;
+    int stopAtRow = 0;
+};
+
+class Driver : public reqtest::AgentTest {
+protected:
+    void SetUp() override
+    {
+        reqtest::AgentTest::SetUp();
+        previousAnswerer = SetDialogAnswerer([this](const TDialogRecord& d) {
+            boxes.push_back(d.Text);
+            return IDOK;
+        });
+        memo = std::make_unique<TMemo>(nullptr);
+    }
+    void TearDown() override { SetDialogAnswerer(previousAnswerer); }
+
+    std::vector<std::string> MemoLines() const
+    {
+        std::vector<std::string> lines;
+        for (int i = 0; i < memo->Lines()->Count(); ++i)
+            lines.push_back((*memo->Lines())[i]);
+        return lines;
+    }
+
+    void TableBinder(Recorder& binder, const std::string& name = "")
+    {
+        reqtest::SetList(binder.Request, reqtest::ThreeRowTable(), MVT_FMV, 1, name);
+    }
+
+    // What a list view puts into the variables when a row is selected.
+    static void SelectRow(Recorder& binder, const std::vector<std::string>& values)
+    {
+        for (std::size_t i = 0; i < values.size(); ++i)
+            binder.Request.VarList.GetVar(static_cast<int>(i))->value = values[i];
+    }
+
+    void Wait(Recorder& binder) { ASSERT_TRUE(reqtest::PumpUntil([&] { return !binder.Busy; })); }
+
+    std::unique_ptr<TMemo> memo;
+    std::vector<std::string> boxes;
+    TDialogAnswerer previousAnswerer;
+};
+
+// "hh:nn:ss" in place of the time.
+std::string Timeless(std::string line)
+{
+    return std::regex_replace(line, std::regex("[0-2][0-9]:[0-5][0-9]:[0-5][0-9]"), "TIME");
+}
+
+TEST_F(Driver, SynchronousGetOfAThreeRowTable)
+{
+    for (const char* name : {"", "Port Table"}) {
+        Recorder binder;
+        TableBinder(binder, name);
+        binder.Mode = 0;
+        binder.SetStatusTarget(memo.get());
+        EXPECT_TRUE(binder.Get());
+        EXPECT_FALSE(binder.Busy);
+        EXPECT_EQ(binder.RowCount, 3);
+        EXPECT_EQ(binder.calls, (std::vector<std::string>{"BeforeGet", "Row 1|one|(NOTDONE)|101", "Row 2|two|22|102",
+                                                          "Row 3|three|(NOTDONE)|103", "AfterGet"}));
+    }
+    EXPECT_EQ(MemoLines().size(), 2u);
+    EXPECT_EQ(Timeless(MemoLines()[0]), "Get: Ok! Receive at TIME.");
+    EXPECT_EQ(Timeless(MemoLines()[1]), "Get: Ok! Request:Port Table. Receive at TIME.");
+}
+
+TEST_F(Driver, AsynchronousGetOfAThreeRowTable)
+{
+    Recorder binder;
+    TableBinder(binder);
+    binder.SetStatusTarget(memo.get());
+    int finished = 0;
+    binder.GetFinished = [&](QvSNMPRequest2Controls*, QvSNMPError* r) { finished += r->code == 0; };
+    EXPECT_TRUE(binder.Get());
+    EXPECT_TRUE(binder.Busy);
+    Wait(binder);
+    EXPECT_EQ(binder.RowCount, 3);
+    EXPECT_EQ(binder.calls.back(), "AfterGet");
+    EXPECT_EQ(finished, 1);
+    ASSERT_EQ(MemoLines().size(), 1u);
+    EXPECT_EQ(Timeless(MemoLines()[0]), "Get: Ok! Receive at TIME.");
+}
+
+TEST_F(Driver, AsynchronousGetOfAnEmptyTableEndsOnce)
+{
+    Recorder binder;
+    reqtest::SetList(binder.Request, {{Oid("4.1.1")}}, MVT_FMV, 0);
+    binder.SetStatusTarget(memo.get());
+    EXPECT_TRUE(binder.Get());
+    Wait(binder);
+    EXPECT_EQ(binder.RowCount, 0);
+    EXPECT_EQ(binder.calls, (std::vector<std::string>{"BeforeGet", "AfterGet"}));
+    EXPECT_EQ(MemoLines().size(), 1u);
+}
+
+TEST_F(Driver, AsynchronousGetWithoutStatusTargetIsSilent)
+{
+    Recorder binder;
+    TableBinder(binder);
+    int finished = 0;
+    binder.GetFinished = [&](QvSNMPRequest2Controls*, QvSNMPError*) { ++finished; };
+    binder.Get();
+    Wait(binder);
+    EXPECT_EQ(binder.RowCount, 3);
+    EXPECT_EQ(finished, 0);
+    EXPECT_TRUE(boxes.empty());
+}
+
+TEST_F(Driver, ClearingActiveStopsAnAsynchronousWalkAtItsNextReply)
+{
+    Recorder binder;
+    TableBinder(binder);
+    binder.SetStatusTarget(memo.get());
+    binder.stopAtRow = 1;
+    binder.Get();
+    Wait(binder);
+    EXPECT_EQ(binder.RowCount, 1);
+    EXPECT_EQ(binder.calls.back(), "AfterGet");
+    ASSERT_EQ(MemoLines().size(), 1u);
+    EXPECT_EQ(Timeless(MemoLines()[0]), "Get: Stop, SNMP Request is not active. Receive at TIME.");
+    EXPECT_EQ(Logged("GETNEXT").size(), 1u);
+}
+
+class DriverSilentAgent : public Driver {
+protected:
+    void SetUp() override
+    {
+        Driver::SetUp();
+        StartAgent({"--silent"});
+    }
+};
+
+TEST_F(DriverSilentAgent, AFailedSynchronousReadReplacesTheEarlierStatusLine)
+{
+    Recorder binder;
+    TableBinder(binder);
+    binder.Mode = 0;
+    binder.Request.Timeout = 10;
+    binder.SetStatusTarget(memo.get());
+    binder.ShowStatus("Ok!");
+    EXPECT_FALSE(binder.Get());
+    ASSERT_EQ(MemoLines().size(), 2u);
+    EXPECT_EQ(Timeless(MemoLines()[1]), "Get: (SNMPClass) SNMP request timed out! Receive at TIME.");
+    EXPECT_TRUE(boxes.empty());
+}
+
+TEST_F(DriverSilentAgent, AFailedReadWithoutStatusTargetStaysSilent)
+{
+    Recorder binder;
+    TableBinder(binder);
+    binder.Request.Timeout = 10;
+    binder.Mode = 0;
+    EXPECT_FALSE(binder.Get());
+    EXPECT_TRUE(boxes.empty());
+}
+
+TEST_F(DriverSilentAgent, AnAsynchronousFailureGoesToOnGetError)
+{
+    Recorder binder;
+    TableBinder(binder);
+    binder.Request.Timeout = 10;
+    EXPECT_TRUE(binder.Get());
+    Wait(binder);
+    EXPECT_EQ(boxes, std::vector<std::string>{"(SNMPClass) SNMP request timed out!"});
+    EXPECT_EQ(binder.calls, std::vector<std::string>{"BeforeGet"});
+}
+
+TEST_F(Driver, ASetOfAnInactiveRequestSendsNothingAndSaysSo)
+{
+    for (std::uint8_t mode : {0, 1}) {
+        Recorder binder;
+        TableBinder(binder);
+        binder.Mode = mode;
+        binder.SetStatusTarget(memo.get());
+        binder.Request.Active = false;
+        EXPECT_FALSE(binder.Set(1, true, ""));
+        EXPECT_FALSE(binder.Busy);
+    }
+    reqtest::PumpUntil([] { return false; }, 100);
+    EXPECT_TRUE(Logged("SET").empty());
+    EXPECT_TRUE(Logged("GETNEXT").empty());
+    ASSERT_EQ(MemoLines().size(), 2u);
+    EXPECT_EQ(Timeless(MemoLines()[0]), "Set: Stop, SNMP Request is not active. Receive at TIME.");
+    EXPECT_TRUE(boxes.empty());
+}
+
+TEST_F(Driver, ASynchronousSetWritesTheRowAndReadsTheTableAgain)
+{
+    Recorder binder;
+    TableBinder(binder);
+    binder.Mode = 0;
+    binder.SetStatusTarget(memo.get());
+    ASSERT_TRUE(binder.Get());
+    // Row 3 is selected, with its unreached sparse cell, which the list
+    // marks writable here.
+    binder.Request.VarList.GetVar(2)->access = ACC_READWRITE;
+    SelectRow(binder, {"3", "drei", "(NOTDONE)", "103"});
+    binder.calls.clear();
+    EXPECT_TRUE(binder.Set(1, true, ""));
+    EXPECT_EQ(Logged("SET"), std::vector<std::string>{"SET " + Oid("1.1.1.2.3")});
+    EXPECT_EQ(binder.calls[0], "BeforeSet");
+    EXPECT_EQ(binder.calls[1], "PrepareSet");
+    EXPECT_EQ(binder.calls[2], "AfterSet");
+    EXPECT_EQ(binder.calls[3], "BeforeGet");
+    EXPECT_EQ(binder.calls[6], "Row 3|drei|(NOTDONE)|103");
+    const auto lines = MemoLines();
+    ASSERT_EQ(lines.size(), 3u);
+    EXPECT_EQ(Timeless(lines[1]), "Set: Ok! Receive at TIME.");
+    EXPECT_EQ(Timeless(lines[2]), "Get: Ok! Receive at TIME.");
+}
+
+TEST_F(Driver, AFailedSynchronousSetShowsAMessageBoxAndReadsAgain)
+{
+    Recorder binder;
+    reqtest::SetList(binder.Request, {{Oid("1.1.1.1")}, {Oid("1.1.1.10"), SYN_INTEGER, ACC_READWRITE}}, MVT_FMV, 1);
+    binder.Mode = 0;
+    binder.SetStatusTarget(memo.get());
+    ASSERT_TRUE(binder.Get());
+    SelectRow(binder, {"3", "7"});
+    EXPECT_FALSE(binder.Set(1, false, ""));
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_NE(boxes[0], "Ok!");
+    EXPECT_EQ(binder.calls.back(), "AfterGet");
+    EXPECT_EQ(Logged("GETNEXT").size(), 8u);
+}
+
+TEST_F(Driver, AnAsynchronousSetWithoutStatusTargetSaysOkInAMessageBox)
+{
+    Recorder binder;
+    reqtest::SetList(binder.Request, {{Oid("1.1.1.2"), SYN_DISPLAYSTR, ACC_READWRITE}}, MVT_SV, 0);
+    binder.Request.VarList.instance = "2";
+    binder.Request.VarList.GetVar(0)->value = "zwei";
+    EXPECT_TRUE(binder.Set(1, true, nullptr));
+    Wait(binder);
+    EXPECT_EQ(boxes, std::vector<std::string>{"Ok!"});
+    EXPECT_EQ(binder.calls.back(), "AfterSet");
+}
+
+// Counts the rows it is handed in a counter that outlives it.
+class CountingBinder : public QvSNMPRequest2Controls {
+public:
+    explicit CountingBinder(int& rows) : QvSNMPRequest2Controls(nullptr), rows_(rows) {}
+    void RowReceived() override { ++rows_; }
+
+private:
+    int& rows_;
+};
+
+TEST_F(Driver, RepliesThatComeWhileTheBinderIsDeletedReachNoHook)
+{
+    int rows = 0;
+    auto* binder = new CountingBinder(rows);
+    reqtest::SetList(binder->Request, reqtest::ThreeRowTable(), MVT_FMV, 1);
+    binder->SetStatusTarget(memo.get());
+    ASSERT_TRUE(binder->Get());
+    EXPECT_EQ(binder->Request.PendingReplies, 1);
+    // Deleted at once, without waiting while Busy: the destructor handles
+    // the outstanding reply, which must not reach the half-destroyed binder.
+    delete binder;
+    EXPECT_EQ(rows, 0);
+    EXPECT_EQ(MemoLines().size(), 0u);
+    EXPECT_EQ(Logged("GETNEXT").size(), 1u);
+}
+
+TEST_F(Driver, ModeTwoRunsOnlyTheOpeningHook)
+{
+    Recorder binder;
+    TableBinder(binder);
+    binder.Mode = 2;
+    EXPECT_TRUE(binder.Get());
+    EXPECT_EQ(binder.calls, std::vector<std::string>{"BeforeGet"});
+    EXPECT_TRUE(Logged("GETNEXT").empty());
+}
+
+TEST(StatusLine, TemplatesAndTargets)
+{
+    Recorder binder;
+    TStatusBar bar(nullptr);
+    TStatusPanel* panel = bar.Panels()->Add();
+    struct Case {
+        int operation;
+        const char* name;
+        const char* expected;
+    } cases[] = {
+        {0, "", "Get: failed Receive at TIME."},
+        {1, "", "Set: failed Receive at TIME."},
+        {1, "VLANs", "Set: failed Request:VLANs. Receive at TIME."},
+    };
+    for (const Case& c : cases) {
+        binder.Operation = c.operation;
+        binder.Request.VarList.name = c.name;
+        binder.SetStatusTarget(&bar);
+        binder.ShowStatus("failed");
+        EXPECT_EQ(Timeless(bar.SimpleText()), c.expected);
+        binder.SetStatusPanel(panel);
+        binder.ShowStatus("failed");
+        EXPECT_EQ(Timeless(panel->Text()), c.expected);
+    }
+    binder.SetStatusTarget(nullptr);
+    binder.ShowStatus("nowhere");
+    EXPECT_EQ(Timeless(panel->Text()), "Set: failed Request:VLANs. Receive at TIME.");
+}
+
+TEST(StatusLine, ATemplateWithoutVarListKeepsItsText)
+{
+    static const char* const texts[] = {"[ERROR] at [TIME] ([ERROR])", "x"};
+    static const MessageTable table(texts, 2);
+    const MessageTable* saved = StatusTemplates;
+    StatusTemplates = &table;
+    Recorder binder;
+    TStatusBar bar(nullptr);
+    binder.SetStatusTarget(&bar);
+    binder.ShowStatus("E");
+    StatusTemplates = saved;
+    EXPECT_EQ(Timeless(bar.SimpleText()), "E at TIME (E)");
+}
+
+}  // namespace
