@@ -211,6 +211,19 @@ void TListColumn::SetAlignment(TAlignment alignment) {
     FView->ColumnsChanged();
 }
 
+void TListColumn::SetPasswordChar(char passwordChar) {
+    if (passwordChar == FPasswordChar) return;
+    FPasswordChar = passwordChar;
+    TListItems* items = FView->Items();
+    for (int i = 0; i < items->Count(); ++i) items->Item(i)->ShowTexts();
+}
+
+std::string TCustomListView::DisplayText(int column, const std::string& text) const {
+    if (column < 0 || column >= FColumns->Count()) return text;
+    char mask = FColumns->Items(column)->PasswordChar();
+    return mask ? std::string(text.size(), mask) : text;
+}
+
 int TListColumn::Index() const {
     auto& list = FView->FColumns->FColumns;
     for (size_t i = 0; i < list.size(); ++i)
@@ -265,14 +278,18 @@ void TListItem::SetCaption(const std::string& caption) {
 }
 
 void TListItem::PushTexts() {
+    ShowTexts();
+    FView->ItemChanged(this, ctText);
+}
+
+void TListItem::ShowTexts() {
     QTreeWidgetItem* node = NodeOf(FNode);
     FView->FPushing = true;
-    node->setText(0, Q(FCaption));
+    node->setText(0, Q(FView->DisplayText(0, FCaption)));
     int count = FSubItems->Count();
-    for (int i = 0; i < count; ++i) node->setText(i + 1, Q(FSubItems->Strings(i)));
+    for (int i = 0; i < count; ++i) node->setText(i + 1, Q(FView->DisplayText(i + 1, FSubItems->Strings(i))));
     for (int c = count + 1; c < node->columnCount(); ++c) node->setText(c, QString());
     FView->FPushing = false;
-    FView->ItemChanged(this, ctText);
 }
 
 void TListItem::SetChecked(bool checked) {

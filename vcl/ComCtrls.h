@@ -40,6 +40,10 @@ public:
     void SetAutoSize(bool autoSize);
     TAlignment Alignment() const { return FAlignment; }
     void SetAlignment(TAlignment alignment);
+    // Shows every character of the column's cells as this one (0: as they
+    // are); the cells keep their real texts.
+    char PasswordChar() const { return FPasswordChar; }
+    void SetPasswordChar(char passwordChar);
     int Index() const;
 
 private:
@@ -51,6 +55,7 @@ private:
     int FWidth = 50;
     bool FAutoSize = false;
     TAlignment FAlignment = taLeftJustify;
+    char FPasswordChar = 0;
 };
 
 class TListColumns : public TPersistent {
@@ -97,10 +102,12 @@ public:
     void* Data = nullptr;
 
 private:
+    friend class TListColumn;
     friend class TListItems;
     friend class TCustomListView;
     TListItem(TCustomListView* view, void* node);
     void PushTexts();
+    void ShowTexts();  // without a change event
     TCustomListView* FView;
     void* FNode;  // the widget's row
     std::string FCaption;
@@ -203,6 +210,8 @@ private:
     friend class TListItems;
     friend class TListItem;
     void ColumnsChanged();
+    // The text column `column` shows for `text`.
+    std::string DisplayText(int column, const std::string& text) const;
     void LayoutColumns();
     void PushPalette();
     int ColumnContentWidth(int column) const;

@@ -26,6 +26,9 @@ const std::string& tempDir() { return g_tempDir; }
 int main(int argc, char** argv) {
     ::testing::InitGoogleTest(&argc, argv);
 
+    // The build and source folders, unless the caller named others.
+    setenv("KVX_BUILD_DIR", KVX_TEST_BUILD_DIR, 0);
+    setenv("KVX_SOURCE_DIR", KVX_TEST_SOURCE_DIR, 0);
     g_originalDir = std::filesystem::current_path().string();
     std::string tmpl = (std::filesystem::temp_directory_path() / "kvxtest-XXXXXX").string();
     if (!mkdtemp(tmpl.data())) return 2;

@@ -402,6 +402,20 @@ TEST_F(ListViewFixture, ColumnsOfWidthZeroAndAutoSize) {
     EXPECT_THROW(list->Items()->Item(4), EListError);
 }
 
+TEST_F(ListViewFixture, AMaskedColumnShowsMaskCharactersButKeepsItsTexts) {
+    int changes = 0;
+    list->OnChange = [&](TObject*, TListItem*, TItemChange) { ++changes; };
+    list->Columns()->Items(2)->SetPasswordChar('*');
+    EXPECT_EQ(Tree()->topLevelItem(0)->text(2).toStdString(), "*****");
+    EXPECT_EQ(list->Items()->Item(0)->SubItems()->Strings(1), "vlan1");
+    list->Items()->Item(1)->SubItems()->SetStrings(1, "secret99");
+    EXPECT_EQ(Tree()->topLevelItem(1)->text(2).toStdString(), "********");
+    EXPECT_EQ(Tree()->topLevelItem(1)->text(1).toStdString(), "2");
+    list->Columns()->Items(2)->SetPasswordChar(0);
+    EXPECT_EQ(Tree()->topLevelItem(1)->text(2).toStdString(), "secret99");
+    EXPECT_EQ(changes, 1);  // the text change only, not the masking
+}
+
 TEST_F(ListViewFixture, CheckboxesFromCodeAndFromTheUser) {
     list->SetCheckboxes(true);
     std::vector<std::pair<int, TItemChange>> changes;

@@ -1,0 +1,40 @@
+#pragma once
+// The base of purpose-built windows: screen scaling and centring, and
+// helpers that grey out, restore, reset and uncheck groups of controls.
+#include <initializer_list>
+
+#include "vcl/Forms.h"
+
+class TList;
+
+class TBasicForm : public TForm {
+public:
+    // The designed size (when given) is applied first; then, at a screen
+    // resolution other than 96 pixels per inch, width and height are
+    // multiplied by 1.25 (cut toward zero). The form is centred on the
+    // main window.
+    explicit TBasicForm(TComponent* AOwner, int designedWidth = 0, int designedHeight = 0);
+    // Deletes the two lists, not the controls in them.
+    ~TBasicForm() override;
+
+    // Edit or combo box: disabled, menu colour. Check box or radio button:
+    // unchecked, then disabled. Other controls are left alone.
+    void DisableControl(TControl* control);
+    // The same for each of `count` controls; an edit is also emptied.
+    template <class... Controls>
+    void DisableControls(int count, Controls*... controls) {
+        DisableControlList(count, {static_cast<TControl*>(controls)...});
+    }
+    void DisableControlList(int count, std::initializer_list<TControl*> controls);
+    // Enabled again; an edit or combo box gets the window colour.
+    void EnableControl(TControl* control);
+    // Edits emptied, combo boxes to item 0; empty entries skipped.
+    void ResetControls(TList* controls);
+    // Check boxes unchecked; empty entries skipped.
+    void UncheckControls(TList* controls);
+
+    TList* CheckBoxList = nullptr;
+    TList* ValueControlList = nullptr;
+    int VarCount = 0;
+    int VarKeyCount = 0;
+};
