@@ -1,24 +1,16 @@
 #include "platform/Profile.h"
 
 #include <fstream>
-#include <strings.h>
 
+#include "platform/IniText.h"
 #include "platform/Paths.h"
 
 namespace platform {
 
 namespace {
 
-std::string Trim(const std::string& s, const char* ws = " \t\r\n") {
-    auto b = s.find_first_not_of(ws);
-    if (b == std::string::npos) return {};
-    auto e = s.find_last_not_of(ws);
-    return s.substr(b, e - b + 1);
-}
-
-bool SameText(const std::string& a, const std::string& b) {
-    return a.size() == b.size() && strncasecmp(a.c_str(), b.c_str(), a.size()) == 0;
-}
+using initext::SameText;
+using initext::Trim;
 
 bool FindKey(const std::string& section, const std::string& key, const std::string& fileName,
              std::string& value) {

@@ -6,29 +6,21 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
-#include <strings.h>
 #include <unistd.h>
 #include <vector>
+
+#include "platform/IniText.h"
 
 namespace platform {
 
 namespace {
 
-std::string TrimBlanks(const std::string& s) {
-    const char* ws = " \t\r\n";
-    auto b = s.find_first_not_of(ws);
-    if (b == std::string::npos) return {};
-    auto e = s.find_last_not_of(ws);
-    return s.substr(b, e - b + 1);
-}
-
-bool SameText(const std::string& a, const std::string& b) {
-    return a.size() == b.size() && strncasecmp(a.c_str(), b.c_str(), a.size()) == 0;
-}
+using initext::SameText;
+using initext::Trim;
 
 // Key paths compare without the leading and trailing separators.
 std::string NormaliseKey(const std::string& key) {
-    std::string k = TrimBlanks(key);
+    std::string k = Trim(key);
     while (!k.empty() && k.front() == '\\') k.erase(k.begin());
     while (!k.empty() && k.back() == '\\') k.pop_back();
     return k;
@@ -47,7 +39,7 @@ std::vector<std::string> ReadLines(const std::string& path) {
 
 // The section header's key, or nothing when the line is not a header.
 bool SectionKey(const std::string& line, std::string& key) {
-    std::string t = TrimBlanks(line);
+    std::string t = Trim(line);
     if (t.size() < 2 || t.front() != '[' || t.back() != ']') return false;
     key = NormaliseKey(t.substr(1, t.size() - 2));
     return true;
@@ -116,7 +108,7 @@ bool Registry::OpenKey(const std::string& key, bool canCreate) {
     std::vector<std::string> lines = ReadLines(path);
     if (FindSection(lines, k) < 0) {
         if (!canCreate) return false;
-        if (!lines.empty() && !TrimBlanks(lines.back()).empty()) lines.emplace_back();
+        if (!lines.empty() && !Trim(lines.back()).empty()) lines.emplace_back();
         lines.push_back("[\\" + k + "]");
         if (!WriteAtomically(path, lines)) return false;
     }
@@ -141,7 +133,7 @@ bool FindValue(const std::string& key, const std::string& name, std::string* val
         const std::string& l = lines[j];
         auto eq = l.find('=');
         if (eq == std::string::npos) continue;
-        std::string n = TrimBlanks(l.substr(0, eq));
+        std::string n = Trim(l.substr(0, eq));
         if (n.empty() || n[0] == ';' || n[0] == '#') continue;
         if (SameText(n, name)) {
             if (value) *value = l.substr(eq + 1);

@@ -7,13 +7,10 @@
 #include <string>
 #include <vector>
 
-#include "SimProcess.h"
 #include "panels/Artwork.h"
 #include "panels/PanelForms.h"
-#include "platform/System.h"
 #include "snmp/QvSNMPRequest2Leds.h"
-#include "snmp/QvSNMPSession.h"
-#include "test_support.h"
+#include "switch_test.h"
 #include "vcl/Classes.h"
 #include "vcl/ComCtrls.h"
 #include "vcl/ExtCtrls.h"
@@ -25,29 +22,16 @@ constexpr int kGreen = 0x00FF00, kBlack = 0x000000, kWhite = 0xFFFFFF, kOrange =
 
 inline std::string DataFile(const std::string& name) { return std::string(KVX_PANEL_TEST_DATA) + "/" + name; }
 
-// Lets replies arrive until `done` holds (at most 10 s).
-template <class Condition>
-void WaitUntil(Condition done) {
-    const std::uint32_t start = platform::GetTickCount();
-    while (!done() && platform::GetTickCount() - start < 10000) {
-        Application->ProcessMessages();
-        platform::Sleep(1);
-    }
-}
-
-inline void WaitWhileBusy(QvSNMPRequest2Controls* binder) {
-    WaitUntil([&] { return !binder->Busy; });
-}
+using kvxtest::PumpUntil;
+using kvxtest::WaitWhileBusy;
 
 class Bench {
 public:
     explicit Bench(std::vector<std::string> simArgs) {
-        sim = std::make_unique<kvxtest::SimProcess>(simArgs);
-        if (sim->ready() && !GlobalSession) CreateGlobalSession(kvxtest::tempDir());
+        sim = kvxtest::StartSwitch(simArgs);
     }
     void Attach() {
-        DefaultDevice = {"127.0.0.1", static_cast<std::uint16_t>(sim->port())};
-        DefaultSecurity.version = 0;  // SNMPv1: a missing instance is an error
+        kvxtest::AddressSwitch(*sim, 0);  // SNMPv1: a missing instance is an error
         host = new TForm(nullptr);
         statusBar = new TStatusBar(host);
         statusBar->SetParent(host);
@@ -69,7 +53,7 @@ public:
         panel->UnitNumber = unit;
         panel->BuildPanel();
         panel->InitPortButtons();
-        if (panel->LedRequest) WaitWhileBusy(panel->LedRequest);
+        if (panel->LedRequest) WaitWhileBusy(*panel->LedRequest);
         return panel;
     }
     static int Shown(const LedEntry* led) { return static_cast<int>(led->shape->Brush()->Color()); }

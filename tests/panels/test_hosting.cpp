@@ -31,7 +31,7 @@
 
 namespace {
 
-using paneltest::WaitUntil;
+using paneltest::PumpUntil;
 
 class Hosting : public ::testing::Test {
 protected:
@@ -49,7 +49,7 @@ protected:
             // Let the last LED reads finish before the window and its panels go.
             for (int i = 0; form->PanelList && i < form->PanelList->Count(); ++i)
                 if (auto* panel = static_cast<TPanelKVXForm*>(form->PanelList->Items(i)); panel->LedRequest)
-                    WaitUntil([&] { return !panel->LedRequest->Busy; });
+                    paneltest::WaitWhileBusy(*panel->LedRequest);
             delete form;
         }
         MainForm = nullptr;
@@ -171,7 +171,7 @@ TEST_F(Hosting, PortPopupOpensTheWindowAtTheButtonsInstance) {
         caption = window->Caption();
         auto* binder = static_cast<QvSNMPRequest2Edits*>(window->RequestList->Items(0));
         instance = binder->Request.VarList.instance;
-        WaitUntil([&] { return binder->Request.VarList.GetVar(0)->value != ""; });
+        PumpUntil([&] { return binder->Request.VarList.GetVar(0)->value != ""; });
         unitId = binder->Request.VarList.GetVar(0)->value;
         window->Close();
     });

@@ -235,7 +235,7 @@ bool SetShown(TPanelKVXForm* panel, const std::string& suffix) {
 TEST_F(PoePanel, TwoLedSetsAndTheModeToggle) {
     auto* panel = static_cast<TPanelKVX1024PForm*>(bench->Build("KVX-1024P", 1));
     ASSERT_NE(panel->PoeLedRequest, nullptr);
-    WaitWhileBusy(panel->PoeLedRequest);
+    WaitWhileBusy(*panel->PoeLedRequest);
     ASSERT_EQ(panel->LedRequest->leds.size(), panel->PoeLedRequest->leds.size());
     EXPECT_EQ(panel->LedRequest->leds.size(), 5u + 12 + 8 + 4 + 2);
     // Port 1 "82 03" at bytes 5 and 6: green and blinking on both sets.

@@ -8,13 +8,10 @@
 #include <string>
 #include <vector>
 
-#include "SimProcess.h"
+#include "switch_test.h"
 #include "test_generic_screenshot.h"
-#include "platform/System.h"
 #include "snmp/MibTypes.h"
 #include "snmp/QvSNMPRequest2Edits.h"
-#include "snmp/QvSNMPSession.h"
-#include "test_support.h"
 #include "vcl/Dialogs.h"
 #include "vcl/Forms.h"
 
@@ -26,14 +23,7 @@ constexpr DescriptorRecord Record(const char* oid, const char* label, int syntax
 }
 constexpr DescriptorRecord kEnd = Record(nullptr, nullptr, 0, 0);
 
-// Lets replies arrive until the binder is idle (at most 10 s).
-inline void WaitWhileBusy(const QvSNMPRequest2Controls& binder) {
-    const std::uint32_t start = platform::GetTickCount();
-    while (binder.Busy && platform::GetTickCount() - start < 10000) {
-        Application->ProcessMessages();
-        platform::Sleep(1);
-    }
-}
+using kvxtest::WaitWhileBusy;
 
 // A binder over the table, owned by the caller (a generic window takes it).
 inline QvSNMPRequest2Edits* MakeBinder(TWinControl* owner, MibDefinitionTable table, std::uint8_t itemType,
@@ -62,18 +52,13 @@ inline std::vector<std::string> AgentValues(MibDefinitionTable table, std::uint8
 class WithSwitch : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
-        sim = new kvxtest::SimProcess({"--data", kvxtest::SimProcess::dataFile("standalone.snmprec"), "--data",
-                                       kvxtest::SimProcess::dataFile("generic.snmprec")});
-        if (sim->ready() && !GlobalSession) CreateGlobalSession(kvxtest::tempDir());
+        sim = kvxtest::StartSwitch({"--data", kvxtest::SimProcess::dataFile("standalone.snmprec"), "--data",
+                                    kvxtest::SimProcess::dataFile("generic.snmprec")});
     }
-    static void TearDownTestSuite() {
-        delete sim;
-        sim = nullptr;
-    }
+    static void TearDownTestSuite() { sim.reset(); }
     void SetUp() override {
         ASSERT_TRUE(sim->ready()) << sim->error();
-        DefaultDevice = {"127.0.0.1", static_cast<std::uint16_t>(sim->port())};
-        DefaultSecurity.version = 1;
+        kvxtest::AddressSwitch(*sim, 1);
         previousAnswerer = SetDialogAnswerer([this](const TDialogRecord& r) {
             dialogs.push_back(r.Text);
             return answer;
@@ -84,12 +69,12 @@ protected:
         SetModalFormHook(nullptr);
     }
 
-    static kvxtest::SimProcess* sim;
+    static std::unique_ptr<kvxtest::SimProcess> sim;
     TDialogAnswerer previousAnswerer;
     std::vector<std::string> dialogs;
     int answer = mrOk;
 };
 
-inline kvxtest::SimProcess* WithSwitch::sim = nullptr;
+inline std::unique_ptr<kvxtest::SimProcess> WithSwitch::sim;
 
 }  // namespace generictest
