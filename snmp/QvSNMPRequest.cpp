@@ -2,10 +2,12 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <utility>
 #include <vector>
 
 #include "platform/System.h"
 #include "snmp/QvNumList.h"
+#include "snmplib/Oid.h"
 #include "snmplib/Pdu.h"
 #include "snmplib/Snmp.h"
 #include "snmplib/SnmpV3.h"
@@ -20,22 +22,41 @@ const char* const NotDoneText = "(NOTDONE)";
 constexpr int InvalidPduCode = -411;
 constexpr std::uint32_t DestructorWaitMs = 6000;
 
-// Orders two dotted OIDs (or instance suffixes) arc by arc, as numbers.
+// Reads the decimal arc at p (saturating), and steps past it and one dot.
+unsigned long long NextArc(const char*& p)
+{
+    unsigned long long value = 0;
+    while (*p >= '0' && *p <= '9') {
+        value = value > (~0ull - 9) / 10 ? ~0ull : value * 10 + static_cast<unsigned>(*p - '0');
+        ++p;
+    }
+    while (*p && *p != '.')
+        ++p;  // not part of a dotted OID: ignored
+    if (*p == '.')
+        ++p;
+    return value;
+}
+
+// Orders two dotted OIDs (or instance suffixes) arc by arc, as numbers. The
+// arcs of the equal leading text are skipped unread: two OIDs of a walk
+// share most of theirs.
 int CompareOids(const std::string& a, const std::string& b)
 {
-    const char* p = a.c_str();
-    const char* q = b.c_str();
+    std::size_t same = 0;
+    const std::size_t shorter = std::min(a.size(), b.size());
+    while (same < shorter && a[same] == b[same])
+        ++same;
+    if (same == a.size() && same == b.size())
+        return 0;
+    while (same > 0 && a[same - 1] != '.')
+        --same;  // back to the start of the arc where they part
+    const char* p = a.c_str() + same;
+    const char* q = b.c_str() + same;
     while (*p && *q) {
-        char* endP = nullptr;
-        char* endQ = nullptr;
-        const unsigned long x = std::strtoul(p, &endP, 10);
-        const unsigned long y = std::strtoul(q, &endQ, 10);
+        const unsigned long long x = NextArc(p);
+        const unsigned long long y = NextArc(q);
         if (x != y)
             return x < y ? -1 : 1;
-        p = *endP == '.' ? endP + 1 : endP;
-        q = *endQ == '.' ? endQ + 1 : endQ;
-        if (endP == p && endQ == q && !*p && !*q)
-            break;
     }
     if (*p)
         return 1;
@@ -135,6 +156,16 @@ SnmpTarget& QvSNMPRequest::BuildTargets(UTarget& userTarget, CTarget& communityT
     return communityTarget;
 }
 
+Oid QvSNMPRequest::OidOf(int index, const std::string& text) const
+{
+    if (index < static_cast<int>(Positions.size())) {
+        const ColumnPosition& at = Positions[static_cast<std::size_t>(index)];
+        if (!at.ids.empty() && at.text == text)
+            return Oid(at.ids.data(), at.ids.size());
+    }
+    return Oid(text);
+}
+
 void QvSNMPRequest::BuildPdu(QvSNMPPduKind kind, Pdu& pdu)
 {
     pdu.set_security_level(Security.securityLevel);
@@ -143,21 +174,24 @@ void QvSNMPRequest::BuildPdu(QvSNMPPduKind kind, Pdu& pdu)
     const bool table = IsTableList();
     for (int i = 0; i < VarList.GetCount(); ++i) {
         QvSNMPVar* var = VarList.GetVar(i);
-        const std::string column = ColumnText(i);
         std::string oid;
         switch (kind) {
         case QvSNMPPduKind::FirstGet:
             if (!VarList.IsReadable(i))
                 continue;
             var->currentOid.clear();
-            oid = VarList.itemType == SVT_SV ? column + ".0" : column;
+            oid = VarList.itemType == SVT_SV ? ColumnText(i) + ".0" : ColumnText(i);
             break;
         case QvSNMPPduKind::NextGet:
             if (!VarList.IsReadable(i))
                 continue;
             if (IsSingleRow(VarList.itemType))
                 RaiseQvSNMPError(QVERR_GETNEXT_SINGLE);
-            oid = var->currentOid.empty() ? column : var->currentOid;
+            if (!var->currentOid.empty()) {
+                pdu += Vb(OidOf(i, var->currentOid));
+                continue;
+            }
+            oid = ColumnText(i);
             break;
         case QvSNMPPduKind::Set:
             if ((table && i < VarList.keyCount) || !VarList.IsWritable(i))
@@ -166,11 +200,11 @@ void QvSNMPRequest::BuildPdu(QvSNMPPduKind kind, Pdu& pdu)
             if (var->value == NotDoneText)
                 continue;
             if (VarList.itemType == SVT_SV)
-                oid = column + ".0";
+                oid = ColumnText(i) + ".0";
             else if (VarList.itemType == MVT_SV)
-                oid = column;
+                oid = ColumnText(i);
             else if (table)
-                oid = column + "." + IndexSuffix();
+                oid = ColumnText(i) + "." + IndexSuffix();
             else
                 RaiseQvSNMPError(QVERR_BAD_ITEM_TYPE);
             break;
@@ -178,7 +212,7 @@ void QvSNMPRequest::BuildPdu(QvSNMPPduKind kind, Pdu& pdu)
         Vb vb{Oid(oid)};
         if (kind == QvSNMPPduKind::Set)
             BuildVb(i, vb);
-        pdu += vb;
+        pdu += std::move(vb);
     }
 }
 
@@ -190,6 +224,7 @@ void QvSNMPRequest::BuildPdu(QvSNMPPduKind kind, Pdu& pdu)
 QvSNMPRequest::ReplyEnd QvSNMPRequest::ProcessReply(const Pdu& pdu, int code, bool syncEnd)
 {
     std::vector<int> readable;
+    readable.reserve(static_cast<std::size_t>(VarList.GetCount()));
     for (int i = 0; i < VarList.GetCount(); ++i)
         if (VarList.IsReadable(i))
             readable.push_back(i);
@@ -236,7 +271,7 @@ QvSNMPRequest::ReplyEnd QvSNMPRequest::ProcessReply(const Pdu& pdu, int code, bo
 
     std::size_t left = 0;
     for (std::size_t k = 0; k < readable.size(); ++k) {
-        const Column& c = columns[k];
+        Column& c = columns[k];
         QvSNMPVar* var = VarList.GetVar(readable[k]);
         if (!c.inside) {
             ++left;
@@ -247,8 +282,14 @@ QvSNMPRequest::ReplyEnd QvSNMPRequest::ProcessReply(const Pdu& pdu, int code, bo
             if (var->currentOid.empty())
                 var->currentOid = c.text;
         } else {
-            StoreReply(readable[k], pdu.get_vb(static_cast<int>(k)));
-            var->currentOid = c.reply;
+            const Vb& vb = pdu.get_vb(static_cast<int>(k));
+            StoreReply(readable[k], vb);
+            if (Positions.size() < static_cast<std::size_t>(VarList.GetCount()))
+                Positions.resize(static_cast<std::size_t>(VarList.GetCount()));
+            ColumnPosition& at = Positions[static_cast<std::size_t>(readable[k])];
+            at.text = c.reply;
+            at.ids = vb.get_oid().ids();
+            var->currentOid = std::move(c.reply);
         }
     }
     if (left == readable.size())

@@ -8,12 +8,14 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "snmp/QvSNMPErrors.h"
 #include "snmp/QvSNMPSession.h"
 #include "snmp/QvSNMPVarList.h"
 
 class CTarget;
+class Oid;
 class UTarget;
 class Vb;
 
@@ -136,6 +138,17 @@ private:
     // The skip list, supplied values and write expressions applied for this
     // set only; false (ok false) when the request is not active.
     bool PrepareSet(bool& ok, SetMessage& message, const std::string& SkipList, QvSNMPValueSupplier* ValueSupplier);
+
+    // Where each walked column stands, as text and as the reply's
+    // sub-identifiers, so that the next get-next need not parse the text
+    // again; used only while the text is the variable's currentOid.
+    struct ColumnPosition {
+        std::string text;
+        std::vector<std::uint32_t> ids;
+    };
+    std::vector<ColumnPosition> Positions;  // by variable index
+    // The OID of `text`, from Positions when it holds it for `index`.
+    Oid OidOf(int index, const std::string& text) const;
 
     bool CompletionsDropped = false;
     // Expires with the request; the callback records hold it weakly.

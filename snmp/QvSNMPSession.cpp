@@ -2,17 +2,13 @@
 
 #include <QSocketNotifier>
 
-#include <dirent.h>
-#include <sys/socket.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
+#include <algorithm>
 #include <cstdlib>
 #include <map>
+#include <vector>
 
 #include "platform/Paths.h"
 #include "platform/Profile.h"
-#include "platform/System.h"
 #include "snmp/QvSNMPErrors.h"
 #include "snmp/QvSNMPRequest.h"
 #include "snmplib/Snmp.h"
@@ -74,77 +70,43 @@ void CreateGlobalSession(const std::string& dir)
 
 namespace {
 constexpr unsigned PumpInterval = 20;
-// Runs of the library for one wake-up of a socket.
-constexpr int SocketPasses = 3;
-// Looks for new sockets at most this often from the sends.
-constexpr std::uint32_t RescanMilliseconds = 5;
+// Wake-ups of one socket between two ticks beyond which it waits for the
+// next tick: a walk wakes a socket some hundreds of times in that time, a
+// datagram that the library cannot take would wake it without end.
+constexpr int MaxWakeUpsPerTick = 5000;
 
-bool HasPendingDatagram(int fd)
-{
-    char byte;
-    return recv(fd, &byte, 1, MSG_PEEK | MSG_DONTWAIT) >= 0;
-}
-
-// The UDP sockets of this process, by descriptor, with their inode (a
-// descriptor number may be reused by another socket).
-std::map<int, ino_t> UdpSockets()
-{
-    std::map<int, ino_t> found;
-    DIR* dir = opendir("/proc/self/fd");
-    if (!dir)
-        return found;
-    const int own = dirfd(dir);
-    while (dirent* entry = readdir(dir)) {
-        char* end = nullptr;
-        const long fd = std::strtol(entry->d_name, &end, 10);
-        if (end == entry->d_name || *end || fd == own)
-            continue;
-        struct stat info;
-        int type = 0;
-        socklen_t typeLength = sizeof type;
-        sockaddr_storage address;
-        socklen_t addressLength = sizeof address;
-        if (fstat(static_cast<int>(fd), &info) != 0 || !S_ISSOCK(info.st_mode))
-            continue;
-        if (getsockopt(static_cast<int>(fd), SOL_SOCKET, SO_TYPE, &type, &typeLength) != 0 || type != SOCK_DGRAM)
-            continue;
-        if (getsockname(static_cast<int>(fd), reinterpret_cast<sockaddr*>(&address), &addressLength) != 0 ||
-            (address.ss_family != AF_INET && address.ss_family != AF_INET6))
-            continue;
-        found[static_cast<int>(fd)] = info.st_ino;
+// Hands a notifier that may be delivering its own signal to the event loop to delete.
+struct LaterDelete {
+    void operator()(QSocketNotifier* notifier) const
+    {
+        notifier->setEnabled(false);
+        notifier->deleteLater();
     }
-    closedir(dir);
-    return found;
-}
+};
 }  // namespace
 
-// The library gives no access to its sockets, so they are found among the
-// process's UDP sockets; the session is the only part of the program that
-// opens any.
+// The session's sockets, as the library lists them, each with a notifier.
 struct SnmpEventProcessor::SocketWatch {
     struct Watched {
-        ino_t inode = 0;
-        std::unique_ptr<QSocketNotifier> notifier;
+        std::unique_ptr<QSocketNotifier, LaterDelete> notifier;
+        int wakeUps = 0;
     };
     std::map<int, Watched> watched;
-    std::uint32_t lastScan = 0;
-    bool scanned = false;
 
     void Rescan(SnmpEventProcessor& pump)
     {
-        lastScan = platform::GetTickCount();
-        scanned = true;
-        const std::map<int, ino_t> now = UdpSockets();
-        for (auto it = watched.begin(); it != watched.end();) {
-            const auto found = now.find(it->first);
-            it = (found == now.end() || found->second != it->second.inode) ? watched.erase(it) : std::next(it);
-        }
-        for (const auto& [fd, inode] : now) {
+        std::vector<int> now = GlobalSession ? GlobalSession->socket_descriptors() : std::vector<int>();
+        if (now.size() == watched.size() &&
+            std::all_of(now.begin(), now.end(), [this](int fd) { return watched.count(fd) != 0; }))
+            return;
+        std::sort(now.begin(), now.end());
+        for (auto it = watched.begin(); it != watched.end();)
+            it = std::binary_search(now.begin(), now.end(), it->first) ? std::next(it) : watched.erase(it);
+        for (const int fd : now) {
             if (watched.count(fd))
                 continue;
             Watched& w = watched[fd];
-            w.inode = inode;
-            w.notifier = std::make_unique<QSocketNotifier>(fd, QSocketNotifier::Read);
+            w.notifier.reset(new QSocketNotifier(fd, QSocketNotifier::Read));
             w.notifier->setEnabled(pump.FStarted);
             QObject::connect(w.notifier.get(), &QSocketNotifier::activated, [&pump, fd] { pump.SocketReady(fd); });
         }
@@ -152,8 +114,10 @@ struct SnmpEventProcessor::SocketWatch {
 
     void Enable(bool on)
     {
-        for (auto& [fd, w] : watched)
+        for (auto& [fd, w] : watched) {
+            w.wakeUps = 0;
             w.notifier->setEnabled(on);
+        }
     }
 };
 
@@ -197,36 +161,34 @@ void SnmpEventProcessor::Tick(TObject*)
 {
     if (FRunning)
         return;
-    RunPending(true);
+    RunPending(true, -1);
     if (FStarted) {
         FWatch->Rescan(*this);
-        FWatch->Enable(true);  // also those a foreign datagram switched off
+        FWatch->Enable(true);  // also those switched off for waking too often
     }
 }
 
 void SnmpEventProcessor::WatchSockets()
 {
-    if (!FStarted || FRunning)
-        return;
-    if (!FWatch->scanned || platform::GetTickCount() - FWatch->lastScan >= RescanMilliseconds)
+    if (FStarted && !FRunning)
         FWatch->Rescan(*this);
 }
 
-// A datagram still waiting after the library ran came in meanwhile, and is
-// handled at once; one that stays belongs to a socket the library does not
-// read, which then waits for the next tick rather than wake the loop without end.
+// The library reads the datagram that woke the socket; one more keeps the
+// socket readable and wakes it again. Sends made by the completions may have
+// opened sockets, and closing idle sessions may have closed some.
 void SnmpEventProcessor::SocketReady(int fd)
 {
-    for (int pass = 0; pass < SocketPasses; ++pass) {
-        if (FRunning || !FStarted)
-            return;
-        RunPending(false);
-        if (!HasPendingDatagram(fd))
-            return;
-    }
+    if (FRunning || !FStarted)
+        return;
     const auto it = FWatch->watched.find(fd);
-    if (it != FWatch->watched.end())
+    if (it != FWatch->watched.end() && ++it->second.wakeUps > MaxWakeUpsPerTick) {
         it->second.notifier->setEnabled(false);
+        return;
+    }
+    RunPending(false, fd);
+    if (FStarted)
+        FWatch->Rescan(*this);
 }
 
 // Nothing runs the library again while the completions run, so that a
@@ -234,7 +196,7 @@ void SnmpEventProcessor::SocketReady(int fd)
 // switches the timer off, and a wake-up by a socket finds FRunning set (the
 // sockets are woken once per datagram, so they stay on rather than pay for
 // being switched off and on for every reply of a walk).
-void SnmpEventProcessor::RunPending(bool fromTimer)
+void SnmpEventProcessor::RunPending(bool fromTimer, int readableFd)
 {
     const bool timerOff = fromTimer && FTimer;
     if (timerOff)
@@ -250,7 +212,11 @@ void SnmpEventProcessor::RunPending(bool fromTimer)
                 pump.FTimer->SetEnabled(true);
         }
     } resume{*this, timerOff};
-    if (GlobalSession)
+    if (!GlobalSession)
+        return;
+    if (readableFd >= 0)
+        SNMPProcessSocketEvents(readableFd);
+    else
         SNMPProcessPendingEvents();
 }
 

@@ -75,13 +75,14 @@ public:
     void Stop();
     bool Started() const { return FStarted; }
     void Tick(TObject* Sender);
-    // Looks for sockets the session opened since the last look (it opens one
-    // per target configuration); called after every asynchronous send.
+    // Watches the sockets the session has open now (it opens one per target
+    // configuration); called after every asynchronous send.
     void WatchSockets();
 
 private:
     struct SocketWatch;
-    void RunPending(bool fromTimer);
+    // readableFd: the socket that woke the pump, -1 for a tick.
+    void RunPending(bool fromTimer, int readableFd);
     void SocketReady(int fd);
     void EnsureTimer();
 

@@ -3,8 +3,7 @@
 #include "snmplib/SequenceCompare.h"
 
 #include <algorithm>
-#include <cerrno>
-#include <cstdlib>
+#include <charconv>
 
 bool Oid::parse(const char* dotted, std::vector<uint32_t>& ids)
 {
@@ -19,13 +18,13 @@ bool Oid::parse(const char* dotted, std::vector<uint32_t>& ids)
     while (*p) {
         if (*p < '0' || *p > '9')
             return false;
-        char* end = nullptr;
-        errno = 0;
-        const unsigned long long id = std::strtoull(p, &end, 10);
-        if (errno || id > 0xFFFFFFFFull)
-            return false;
+        uint64_t id = 0;
+        for (; *p >= '0' && *p <= '9'; ++p) {
+            id = id * 10 + static_cast<unsigned>(*p - '0');
+            if (id > 0xFFFFFFFFull)
+                return false;
+        }
         ids.push_back(static_cast<uint32_t>(id));
-        p = end;
         if (*p == '.') {
             ++p;
             if (!*p)
@@ -46,12 +45,15 @@ Oid::Oid(const uint32_t* ids, unsigned long count) : ids_(ids, ids + count) {}
 
 const char* Oid::get_printable() const
 {
-    print_.clear();
+    print_.resize(ids_.size() * 11);  // ten digits and a dot an arc at most
+    char* out = print_.data();
+    char* const end = out + print_.size();
     for (size_t i = 0; i < ids_.size(); ++i) {
         if (i)
-            print_ += '.';
-        print_ += std::to_string(ids_[i]);
+            *out++ = '.';
+        out = std::to_chars(out, end, ids_[i]).ptr;
     }
+    print_.resize(static_cast<size_t>(out - print_.data()));
     return print_.c_str();
 }
 

@@ -13,7 +13,9 @@ public:
     Oid(const char* dotted);
     Oid(const std::string& dotted) : Oid(dotted.c_str()) {}
     Oid(const uint32_t* ids, unsigned long count);
-    Oid(const Oid& other) = default;
+    // Copies the value; the printable text is made afresh when asked for.
+    Oid(const Oid& other) : SnmpSyntax(other), ids_(other.ids_), valid_(other.valid_) {}
+    Oid(Oid&& other) noexcept = default;
 
     const char* get_printable() const override;
     int get_syntax() const override { return SnmpSyntaxCode::ObjectId; }
@@ -21,7 +23,13 @@ public:
     SnmpSyntax& operator=(const SnmpSyntax& other) override;
     bool valid() const override { return valid_; }
 
-    Oid& operator=(const Oid& other) = default;
+    Oid& operator=(const Oid& other)
+    {
+        ids_ = other.ids_;
+        valid_ = other.valid_;
+        return *this;
+    }
+    Oid& operator=(Oid&& other) noexcept = default;
     Oid& operator=(const char* dotted);
     Oid& operator+=(uint32_t id);
     Oid& operator+=(const char* dotted);

@@ -6,6 +6,12 @@ Pdu& Pdu::operator+=(const Vb& vb)
     return *this;
 }
 
+Pdu& Pdu::operator+=(Vb&& vb)
+{
+    vbs_.push_back(std::move(vb));
+    return *this;
+}
+
 int Pdu::get_vb(Vb& vb, int index) const
 {
     if (index < 0 || index >= get_vb_count()) {

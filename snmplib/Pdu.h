@@ -11,6 +11,7 @@ public:
     Pdu() = default;
 
     Pdu& operator+=(const Vb& vb);
+    Pdu& operator+=(Vb&& vb);
     // Copies binding `index` into `vb`; 0, or -1 with an empty binding when out of range.
     int get_vb(Vb& vb, int index) const;
     // Binding `index`; an empty binding when out of range.

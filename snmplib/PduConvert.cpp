@@ -5,13 +5,39 @@
 #include "snmplib/SnmpStatus.h"
 #include "snmplib/TimeTicks.h"
 
+#include <algorithm>
+#include <vector>
+
 namespace snmplib_detail {
 namespace {
 
+// Sub-identifiers in net-snmp's width; on the stack for the usual lengths.
+class NetSnmpIds {
+public:
+    explicit NetSnmpIds(const Oid& name)
+    {
+        const std::vector<uint32_t>& source = name.ids();
+        if (source.size() > MAX_OID_LEN) {
+            long_.assign(source.begin(), source.end());
+            data_ = long_.data();
+        } else {
+            std::copy(source.begin(), source.end(), short_);
+        }
+        size_ = source.size();
+    }
+    oid* data() { return data_; }
+    size_t size() const { return size_; }
+
+private:
+    oid short_[MAX_OID_LEN];
+    std::vector<oid> long_;
+    oid* data_ = short_;
+    size_t size_ = 0;
+};
+
 bool addBinding(netsnmp_pdu* pdu, const Vb& vb)
 {
-    const Oid& name = vb.get_oid();
-    std::vector<oid> ids(name.ids().begin(), name.ids().end());
+    NetSnmpIds ids(vb.get_oid());
     const SnmpSyntax* value = vb.value();
     const int syntax = vb.get_syntax();
     if (!value || syntax == SnmpSyntaxCode::Null)
@@ -61,7 +87,7 @@ bool addBinding(netsnmp_pdu* pdu, const Vb& vb)
     case SnmpSyntaxCode::ObjectId: {
         Oid target;
         target = *value;
-        std::vector<oid> v(target.ids().begin(), target.ids().end());
+        NetSnmpIds v(target);
         return target.valid() && snmp_pdu_add_variable(pdu, ids.data(), ids.size(), ASN_OBJECT_ID, v.data(),
                                                        v.size() * sizeof(oid)) != nullptr;
     }
@@ -70,10 +96,21 @@ bool addBinding(netsnmp_pdu* pdu, const Vb& vb)
     }
 }
 
+// net-snmp's sub-identifiers as an Oid.
+Oid oidOf(const oid* ids, size_t count)
+{
+    uint32_t narrow[MAX_OID_LEN];
+    if (count > MAX_OID_LEN) {
+        const std::vector<uint32_t> wide(ids, ids + count);
+        return Oid(wide.data(), wide.size());
+    }
+    std::copy(ids, ids + count, narrow);
+    return Oid(narrow, count);
+}
+
 Vb bindingOf(const netsnmp_variable_list* var)
 {
-    std::vector<uint32_t> ids(var->name, var->name + var->name_length);
-    Vb vb(Oid(ids.data(), ids.size()));
+    Vb vb(oidOf(var->name, var->name_length));
     switch (var->type) {
     case ASN_INTEGER:
         vb.set_value(SnmpInt32(*var->val.integer));
@@ -84,11 +121,9 @@ Vb bindingOf(const netsnmp_variable_list* var)
     case ASN_OPAQUE:
         vb.set_value(OctetStr(var->val.string, var->val_len), SnmpSyntaxCode::Opaque);
         break;
-    case ASN_OBJECT_ID: {
-        std::vector<uint32_t> value(var->val.objid, var->val.objid + var->val_len / sizeof(oid));
-        vb.set_value(Oid(value.data(), value.size()));
+    case ASN_OBJECT_ID:
+        vb.set_value(oidOf(var->val.objid, var->val_len / sizeof(oid)));
         break;
-    }
     case ASN_IPADDRESS: {
         IpAddress ip;
         if (var->val_len == 4)
@@ -168,6 +203,10 @@ netsnmp_pdu* toNetSnmpPdu(const Pdu& pdu, int command, bool v3, int& status)
 void copyReply(const netsnmp_pdu* reply, Pdu& pdu)
 {
     std::vector<Vb> vbs;
+    size_t count = 0;
+    for (const netsnmp_variable_list* var = reply->variables; var; var = var->next_variable)
+        ++count;
+    vbs.reserve(count);
     for (const netsnmp_variable_list* var = reply->variables; var; var = var->next_variable)
         vbs.push_back(bindingOf(var));
     pdu.set_vbs(std::move(vbs));

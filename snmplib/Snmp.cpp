@@ -55,13 +55,19 @@ int Snmp::Impl::pumpAll(long waitMicroseconds)
     const int ready = select(nfds, &fds, nullptr, nullptr, &tv);
     if (ready < 0)
         FD_ZERO(&fds);
+    serviceAll(fds);
+    return ready;
+}
+
+void Snmp::Impl::serviceAll(fd_set& readable)
+{
+    const std::vector<Impl*> live = liveSessions();
     for (Impl* impl : live)
         if (isLive(impl))
-            impl->readAndTimeout(fds);
+            impl->readAndTimeout(readable);
     for (Impl* impl : live)
         if (isLive(impl))
             impl->deliver();
-    return ready;
 }
 
 Snmp::Snmp(int& status, uint16_t localPort) : impl_(std::make_unique<Impl>())
@@ -146,6 +152,34 @@ int Snmp::pending_count() const
         if (!t->isProbe)
             ++count;
     return count;
+}
+
+std::vector<int> Snmp::socket_descriptors() const
+{
+    std::vector<int> fds;
+    fds.reserve(impl_->sessions.size());
+    for (const auto& s : impl_->sessions)
+        if (const netsnmp_transport* transport = snmp_sess_transport(s->handle); transport && transport->sock >= 0)
+            fds.push_back(transport->sock);
+    return fds;
+}
+
+bool Snmp::Impl::ownsSocket(int fd) const
+{
+    for (const auto& s : sessions)
+        if (const netsnmp_transport* transport = snmp_sess_transport(s->handle); transport && transport->sock == fd)
+            return true;
+    return false;
+}
+
+void SNMPProcessSocketEvents(int fd)
+{
+    fd_set fds;
+    FD_ZERO(&fds);
+    if (fd >= 0 && fd < FD_SETSIZE &&
+        std::any_of(liveSessions().begin(), liveSessions().end(), [fd](const Snmp::Impl* impl) { return impl->ownsSocket(fd); }))
+        FD_SET(fd, &fds);
+    Snmp::Impl::serviceAll(fds);
 }
 
 void SNMPProcessPendingEvents()

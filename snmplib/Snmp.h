@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 class Pdu;
 class SnmpTarget;
@@ -40,6 +41,11 @@ public:
     // Requests taken and not yet completed.
     int pending_count() const;
 
+    // The descriptors of the sockets the session has open now (one per
+    // target configuration in use), for an event loop to watch. Sockets
+    // come and go as requests go to new targets and idle ones are closed.
+    std::vector<int> socket_descriptors() const;
+
     struct Impl;
 
 private:
@@ -49,3 +55,10 @@ private:
 // Never blocks: reads every datagram that has arrived, handles due time-outs
 // and retries of every session, and runs the completed callbacks.
 void SNMPProcessPendingEvents();
+
+// Never blocks: for an event loop that saw descriptor `fd` (one of
+// socket_descriptors()) become readable. Reads one datagram from it, handles
+// due time-outs and retries, and runs the completed callbacks; a further
+// datagram keeps the descriptor readable. Nothing is read from a descriptor
+// that is not the library's.
+void SNMPProcessSocketEvents(int fd);

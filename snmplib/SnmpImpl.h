@@ -87,6 +87,8 @@ struct Snmp::Impl {
     // Checks the request and starts it: 0 when it is under way.
     int start(Ticket& t);
     int send(Ticket& t);
+    // Sends `out` (built from t's PDU), which it takes.
+    int send(Ticket& t, netsnmp_pdu* out);
     int sendOn(Ticket& t, NetSession* session, netsnmp_pdu* out);
     // Runs the completed callbacks. False when a callback destroyed the session.
     bool deliver();
@@ -114,4 +116,8 @@ struct Snmp::Impl {
     // Every live session: reads, time-outs and completions; waits at most the
     // given time for a datagram. Returns the number of sockets that had one.
     static int pumpAll(long waitMicroseconds);
+    // Every live session: reads the sockets in `readable`, handles time-outs,
+    // runs completions.
+    static void serviceAll(fd_set& readable);
+    bool ownsSocket(int fd) const;
 };

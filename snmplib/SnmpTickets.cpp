@@ -100,26 +100,34 @@ int Snmp::Impl::start(Ticket& t)
         return SnmpStatus::InvalidTarget;
     if (version != AddressedVersion3 && !dynamic_cast<const CTarget*>(&target))
         return SnmpStatus::InvalidTarget;
+    // The bindings are checked before anything waits; the PDU built for the
+    // check is the one sent.
     int status = SnmpStatus::Success;
-    if (netsnmp_pdu* probe = toNetSnmpPdu(t.pdu, t.command, false, status))
-        snmp_free_pdu(probe);  // bindings checked before anything waits
-    if (status != SnmpStatus::Success)
+    netsnmp_pdu* out = toNetSnmpPdu(t.pdu, t.command, version == AddressedVersion3, status);
+    if (!out)
         return status;
-    if (version == AddressedVersion3 && !engineIds.count(peerOf(target)))
+    if (version == AddressedVersion3 && !engineIds.count(peerOf(target))) {
+        snmp_free_pdu(out);
         return waitForDiscovery(t);
-    return send(t);
+    }
+    return send(t, out);
 }
 
 int Snmp::Impl::send(Ticket& t)
 {
     int status = SnmpStatus::Success;
+    netsnmp_pdu* out = toNetSnmpPdu(t.pdu, t.command, t.target->get_version() == AddressedVersion3, status);
+    return out ? send(t, out) : status;
+}
+
+int Snmp::Impl::send(Ticket& t, netsnmp_pdu* out)
+{
+    int status = SnmpStatus::Success;
     NetSession* session = sessionFor(*t.target, t.pdu.get_security_level(), t.command, status);
-    if (!session)
+    if (!session) {
+        snmp_free_pdu(out);
         return status;
-    const bool v3 = t.target->get_version() == AddressedVersion3;
-    netsnmp_pdu* out = toNetSnmpPdu(t.pdu, t.command, v3, status);
-    if (!out)
-        return status;
+    }
     return sendOn(t, session, out);
 }
 

@@ -8,9 +8,11 @@
 #include <QProgressBar>
 #include <QStyledItemDelegate>
 #include <QTabBar>
+#include <QTimer>
 #include <QToolTip>
 #include <QTreeWidget>
 #include <algorithm>
+#include <limits>
 #include <set>
 
 #include "vcl/ControlsQt.h"
@@ -27,6 +29,11 @@ QString Q(const std::string& s) { return QString::fromStdString(s); }
 Qt::Alignment HorizontalAlignment(TAlignment a) {
     return a == taRightJustify ? Qt::AlignRight : a == taCenter ? Qt::AlignHCenter : Qt::AlignLeft;
 }
+
+// Rows that stream in go into the widget at most this often (milliseconds),
+// once so many of them came one after the other.
+constexpr int kRowBatchInterval = 100;
+constexpr int kRowsBeforeHolding = 32;
 
 // Room a column needs around its text.
 constexpr int kColumnPadding = 16;
@@ -265,8 +272,48 @@ void TListColumns::Changed() {
 
 // ---- list view items -----------------------------------------------------------------------
 
+namespace {
+// A row's sub-item texts. Remembers the first one a change touched, so that
+// a row filled one cell at a time sends each cell to the widget once rather
+// than every cell again for each.
+class TListItemTexts : public TControlStrings {
+public:
+    using TControlStrings::TControlStrings;
+    void SetStrings(int index, const std::string& text) override {
+        Touch(index);
+        TControlStrings::SetStrings(index, text);
+    }
+    void Insert(int index, const std::string& text) override {
+        Touch(index);
+        TControlStrings::Insert(index, text);
+    }
+    void Delete(int index) override {
+        Touch(index);
+        TControlStrings::Delete(index);
+    }
+    void Clear() override {
+        Touch(0);
+        TControlStrings::Clear();
+    }
+    // The first sub-item changed since the last call; 0 when not known.
+    int TakeFirstChanged() {
+        int first = FFirst == kNone ? 0 : FFirst;
+        FFirst = kNone;
+        return first;
+    }
+
+private:
+    static constexpr int kNone = std::numeric_limits<int>::max();
+    void Touch(int index) { FFirst = std::min(FFirst, std::max(0, index)); }
+    int FFirst = kNone;
+};
+}  // namespace
+
 TListItem::TListItem(TCustomListView* view, void* node)
-    : FView(view), FNode(node), FSubItems(std::make_unique<TControlStrings>([this] { PushTexts(); })) {}
+    : FView(view), FNode(node), FSubItems(std::make_unique<TListItemTexts>([this] {
+          ShowTexts(static_cast<TListItemTexts*>(FSubItems.get())->TakeFirstChanged() + 1);
+          FView->ItemChanged(this, ctText);
+      })) {}
 
 TListItem::~TListItem() = default;
 
@@ -274,21 +321,26 @@ void TListItem::SetCaption(const std::string& caption) {
     if (caption == FCaption) return;
     if (!FView->AllowChange(this, ctText)) return;
     FCaption = caption;
-    PushTexts();
-}
-
-void TListItem::PushTexts() {
-    ShowTexts();
+    ShowTexts(0, 0);
     FView->ItemChanged(this, ctText);
 }
 
-void TListItem::ShowTexts() {
+// Columns from `first` to `last` (-1: all of them); a column beyond the
+// texts shows nothing.
+void TListItem::ShowTexts(int first, int last) {
     QTreeWidgetItem* node = NodeOf(FNode);
     FView->FPushing = true;
-    node->setText(0, Q(FView->DisplayText(0, FCaption)));
     int count = FSubItems->Count();
-    for (int i = 0; i < count; ++i) node->setText(i + 1, Q(FView->DisplayText(i + 1, FSubItems->Strings(i))));
-    for (int c = count + 1; c < node->columnCount(); ++c) node->setText(c, QString());
+    int end = std::max(count + 1, node->columnCount());
+    if (last >= 0) end = std::min(end, last + 1);
+    for (int c = first; c < end; ++c) {
+        if (c == 0)
+            node->setText(0, Q(FView->DisplayText(0, FCaption)));
+        else if (c <= count)
+            node->setText(c, Q(FView->DisplayText(c, FSubItems->Strings(c - 1))));
+        else
+            node->setText(c, QString());
+    }
     FView->FPushing = false;
 }
 
@@ -308,6 +360,7 @@ bool TListItem::Selected() const { return NodeOf(FNode)->isSelected(); }
 void TListItem::SetSelected(bool selected) {
     if (selected == Selected()) return;
     if (!FView->AllowChange(this, ctState)) return;
+    FView->FlushRows();
     QTreeWidget* tree = TreeOf(FView);
     QModelIndex index = tree->model()->index(FIndex, 0);
     QItemSelectionModel::SelectionFlags flags =
@@ -320,6 +373,7 @@ void TListItem::SetSelected(bool selected) {
 bool TListItem::Focused() const { return TreeOf(FView)->currentItem() == NodeOf(FNode); }
 
 void TListItem::SetFocused(bool focused) {
+    FView->FlushRows();
     QTreeWidget* tree = TreeOf(FView);
     QModelIndex index = focused ? tree->model()->index(FIndex, 0) : QModelIndex();
     tree->selectionModel()->setCurrentIndex(index, QItemSelectionModel::NoUpdate);
@@ -327,7 +381,10 @@ void TListItem::SetFocused(bool focused) {
 
 void TListItem::Delete() { FView->FItems->Delete(FIndex); }
 
-void TListItem::MakeVisible() { TreeOf(FView)->scrollToItem(NodeOf(FNode)); }
+void TListItem::MakeVisible() {
+    FView->FlushRows();
+    TreeOf(FView)->scrollToItem(NodeOf(FNode));
+}
 
 TListItems::~TListItems() = default;
 
@@ -338,19 +395,27 @@ TListItem* TListItems::Item(int index) const {
 
 TListItem* TListItems::Insert(int index) {
     if (index < 0 || index > Count()) BadIndex(index);
+    const bool later = index == Count() && FView->RowsHeldBack();
+    if (!later) FView->FlushRows();
     auto* node = new QTreeWidgetItem;
     auto item = std::unique_ptr<TListItem>(new TListItem(FView, node));
     if (FView->FCheckboxes) node->setCheckState(0, Qt::Unchecked);
-    FView->FPushing = true;
-    TreeOf(FView)->insertTopLevelItem(index, node);
-    FView->FPushing = false;
+    if (later) {
+        ++FView->FPendingRows;
+    } else {
+        FView->FPushing = true;
+        TreeOf(FView)->insertTopLevelItem(index, node);
+        FView->FPushing = false;
+    }
     FItems.insert(FItems.begin() + index, std::move(item));
     Renumber(index);
+    FView->RowAdded();
     return FItems[size_t(index)].get();
 }
 
 void TListItems::Delete(int index) {
     TListItem* item = Item(index);
+    FView->FlushRows();
     ++FView->FSuppress;
     delete TreeOf(FView)->takeTopLevelItem(index);
     item->FNode = nullptr;
@@ -360,6 +425,7 @@ void TListItems::Delete(int index) {
 }
 
 void TListItems::Clear() {
+    FView->FlushRows();
     ++FView->FSuppress;
     TreeOf(FView)->clear();
     FItems.clear();
@@ -426,6 +492,8 @@ TCustomListView::TCustomListView(TComponent* AOwner)
 
 TCustomListView::~TCustomListView() {
     BeginDestroy();
+    delete FRowTimer;
+    FlushRows();  // the widget deletes them
     ++FSuppress;
     FItems.reset();
 }
@@ -624,6 +692,47 @@ void TCustomListView::LayoutColumns() {
         tree->header()->resizeSection(i, column->Width());
     }
     FPushing = false;
+}
+
+// A short list goes in row by row. Once a burst of rows (rows that follow
+// each other within the interval) is long, the rows that follow wait for the
+// end of the interval and go in together.
+void TCustomListView::RowAdded() {
+    if (!Widget()->isVisible()) return;  // nothing is laid out or painted anyway
+    if (!FRowTimer) {
+        FRowTimer = new QTimer(Widget());
+        FRowTimer->setInterval(kRowBatchInterval);
+        QObject::connect(FRowTimer, &QTimer::timeout, Widget(), [this] { RowTick(); });
+    }
+    if (FRowTimer->isActive()) {
+        FRowsSinceTick = true;
+    } else {
+        FRowsSinceTick = false;
+        FBurstRows = 0;
+        FRowTimer->start();
+    }
+    ++FBurstRows;
+}
+
+bool TCustomListView::RowsHeldBack() const {
+    return FRowTimer && FRowTimer->isActive() && FBurstRows >= kRowsBeforeHolding;
+}
+
+void TCustomListView::FlushRows() {
+    if (FPendingRows == 0) return;
+    QList<QTreeWidgetItem*> nodes;
+    for (int i = FItems->Count() - FPendingRows; i < FItems->Count(); ++i) nodes.append(NodeOf(FItems->Item(i)->FNode));
+    FPendingRows = 0;
+    QTreeWidget* tree = TreeOf(this);
+    FPushing = true;
+    tree->insertTopLevelItems(tree->topLevelItemCount(), nodes);
+    FPushing = false;
+}
+
+void TCustomListView::RowTick() {
+    FlushRows();
+    if (!FRowsSinceTick) FRowTimer->stop();  // the burst is over
+    FRowsSinceTick = false;
 }
 
 int TCustomListView::ColumnContentWidth(int column) const {

@@ -9,6 +9,7 @@
 #include "vcl/Controls.h"
 #include "vcl/StdCtrls.h"
 
+class QTimer;
 class TCustomListView;
 class TListColumn;
 class TListItem;
@@ -106,8 +107,8 @@ private:
     friend class TListItems;
     friend class TCustomListView;
     TListItem(TCustomListView* view, void* node);
-    void PushTexts();
-    void ShowTexts();  // without a change event
+    // Columns first to last (-1: all), without a change event.
+    void ShowTexts(int first = 0, int last = -1);
     TCustomListView* FView;
     void* FNode;  // the widget's row
     std::string FCaption;
@@ -215,6 +216,15 @@ private:
     void LayoutColumns();
     void PushPalette();
     int ColumnContentWidth(int column) const;
+    // Rows appended while many earlier ones still stream in (a walk) are kept
+    // out of the widget and go in together a few times a second: each row
+    // the widget takes alone makes it lay out and paint all of its rows again.
+    // They are the last FPendingRows items; whatever works on the widget's
+    // rows by position puts them in first.
+    void RowAdded();
+    void RowTick();
+    void FlushRows();
+    bool RowsHeldBack() const;
 
     std::unique_ptr<TListColumns> FColumns;
     std::unique_ptr<TListItems> FItems;
@@ -229,6 +239,10 @@ private:
     int FBorderWidth = 0;
     int FSuppress = 0;
     bool FPushing = false;
+    QTimer* FRowTimer = nullptr;  // owned by the widget
+    bool FRowsSinceTick = false;
+    int FBurstRows = 0;
+    int FPendingRows = 0;
 };
 
 class TListView : public TCustomListView {

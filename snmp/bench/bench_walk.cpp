@@ -84,51 +84,60 @@ double Seconds(Clock::time_point since)
 }
 
 // User and system time of this process (or of its waited-for children).
-double CpuSeconds(int who = RUSAGE_SELF)
+struct Cpu {
+    double user = 0;
+    double system = 0;
+};
+Cpu CpuSeconds(int who = RUSAGE_SELF)
 {
     rusage usage{};
     getrusage(who, &usage);
-    return usage.ru_utime.tv_sec + usage.ru_stime.tv_sec + (usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
+    return {usage.ru_utime.tv_sec + usage.ru_utime.tv_usec / 1e6, usage.ru_stime.tv_sec + usage.ru_stime.tv_usec / 1e6};
+}
+Cpu operator-(const Cpu& a, const Cpu& b)
+{
+    return {a.user - b.user, a.system - b.system};
 }
 
 // The fastest of the rounds of one way to walk.
 struct Walk {
+    explicit Walk(const char* n) : name(n) {}
     const char* name;
     int rows = 0;
     double seconds = 0;
-    double cpuSeconds = 0;
+    Cpu cpu;
 
-    void Keep(int r, double s, double cpu)
+    void Keep(int r, double s, Cpu used)
     {
         if (seconds == 0 || s < seconds) {
             rows = r;
             seconds = s;
-            cpuSeconds = cpu;
+            cpu = used;
         }
     }
     template <class Run>
     void Measure(Run run)
     {
         const auto start = Clock::now();
-        const double cpu = CpuSeconds();
+        const Cpu before = CpuSeconds();
         const int r = run();
-        Keep(r, Seconds(start), CpuSeconds() - cpu);
+        Keep(r, Seconds(start), CpuSeconds() - before);
     }
     double Rate() const { return seconds > 0 ? rows / seconds : 0; }
     void Print() const
     {
-        std::printf("%-24s %6d rows in %7.3f s: %9.0f rows/s (cpu %.3f s)\n", name, rows, seconds, Rate(),
-                    cpuSeconds);
+        std::printf("%-24s %6d rows in %7.3f s: %9.0f rows/s (cpu %.3f s, of it system %.3f s)\n", name, rows,
+                    seconds, Rate(), cpu.user + cpu.system, cpu.system);
     }
 };
 
 // Runs snmptable over the table; the number of rows it printed, -1 on failure.
-int RunSnmptable(const std::string& dir, int port, double& seconds, double& cpuSeconds)
+int RunSnmptable(const std::string& dir, int port, double& seconds, Cpu& cpu)
 {
     const std::string output = dir + "/snmptable.out";
     const std::string agent = "127.0.0.1:" + std::to_string(port);
     const auto start = Clock::now();
-    const double childCpu = CpuSeconds(RUSAGE_CHILDREN);
+    const Cpu childCpu = CpuSeconds(RUSAGE_CHILDREN);
     std::fflush(stdout);
     const pid_t pid = fork();
     if (pid == 0) {
@@ -144,7 +153,7 @@ int RunSnmptable(const std::string& dir, int port, double& seconds, double& cpuS
     if (pid < 0 || waitpid(pid, &status, 0) != pid)
         return -1;
     seconds = Seconds(start);
-    cpuSeconds = CpuSeconds(RUSAGE_CHILDREN) - childCpu;
+    cpu = CpuSeconds(RUSAGE_CHILDREN) - childCpu;
     int rows = 0;
     std::ifstream in(output);
     for (std::string line; std::getline(in, line);)
@@ -158,14 +167,22 @@ int main(int argc, char** argv)
 {
     int rows = 10000;
     int rounds = 3;
+    std::string only;  // one walk alone, for profiling
+    bool hidden = false;
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
         if (arg == "--rows" && i + 1 < argc) {
             rows = std::max(1, std::atoi(argv[++i]));
         } else if (arg == "--rounds" && i + 1 < argc) {
             rounds = std::max(1, std::atoi(argv[++i]));
+        } else if (arg == "--hidden") {
+            hidden = true;
+        } else if (arg == "--only" && i + 1 < argc &&
+                   (std::string(argv[i + 1]) == "mode1" || std::string(argv[i + 1]) == "mode0" ||
+                    std::string(argv[i + 1]) == "snmptable")) {
+            only = argv[++i];
         } else {
-            std::fprintf(stderr, "usage: bench-walk [--rows N] [--rounds N]\n");
+            std::fprintf(stderr, "usage: bench-walk [--rows N] [--rounds N] [--only mode1|mode0|snmptable] [--hidden]\n");
             return 2;
         }
     }
@@ -198,25 +215,42 @@ int main(int argc, char** argv)
         DefaultDevice.port = static_cast<std::uint16_t>(agent.port());
         std::printf("table: %d rows x %d columns, kvxsim on %s\n", rows, ColumnCount, agent.address().c_str());
 
-        TListView view(nullptr);
+        // Shown in a window, as in the table windows: a shown list view
+        // lays its rows out again as they come.
+        TForm form(nullptr);
+        form.SetBounds(0, 0, 640, 480);
+        TListView view(&form);
+        view.SetParent(&form);
+        view.SetBounds(0, 0, 620, 460);
+        view.SetViewStyle(vsReport);
+        for (const char* caption : {"Index", "Name", "State", "Packets", "Speed", "VLAN"})
+            view.Columns()->Add()->SetCaption(caption);
+        if (!hidden)
+            form.Show();
         ListBinder binder(&view);
         // The rounds alternate the three walks; each keeps its fastest round,
         // so that a busy machine or a cold start weighs on none of them alone.
-        Walk async{"Mode 1 (asynchronous):"}, sync{"Mode 0 (synchronous):"}, tool{"snmptable -v1 -Cb:"};
+        Walk async("Mode 1 (asynchronous):"), sync("Mode 0 (synchronous):"), tool("snmptable -v1 -Cb:");
+        const auto runs = [&only](const char* walk) { return only.empty() || only == walk; };
         for (int round = 0; round < rounds && result == 0; ++round) {
             binder.Mode = 1;
-            async.Measure([&] {
-                binder.Get();
-                while (binder.Busy)
-                    Application->HandleMessage();
-                return view.Items()->Count();
-            });
+            if (runs("mode1"))
+                async.Measure([&] {
+                    binder.Get();
+                    while (binder.Busy)
+                        Application->HandleMessage();
+                    return view.Items()->Count();
+                });
             binder.Mode = 0;
-            sync.Measure([&] {
-                binder.Get();
-                return view.Items()->Count();
-            });
-            double toolSeconds = 0, toolCpu = 0;
+            if (runs("mode0"))
+                sync.Measure([&] {
+                    binder.Get();
+                    return view.Items()->Count();
+                });
+            if (!runs("snmptable"))
+                continue;
+            double toolSeconds = 0;
+            Cpu toolCpu;
             const int toolRows = RunSnmptable(dir, agent.port(), toolSeconds, toolCpu);
             if (toolRows <= 0) {
                 std::fprintf(stderr, "bench-walk: snmptable failed (see %s/snmptable.out)\n", dir.c_str());
@@ -224,7 +258,11 @@ int main(int argc, char** argv)
             }
             tool.Keep(toolRows, toolSeconds, toolCpu);
         }
-        if (result == 0) {
+        if (result == 0 && !only.empty()) {
+            for (const Walk* walk : {&async, &sync, &tool})
+                if (walk->seconds > 0)
+                    walk->Print();
+        } else if (result == 0) {
             for (const Walk* walk : {&async, &sync, &tool})
                 walk->Print();
             if (async.rows != rows || tool.rows != rows)

@@ -11,6 +11,10 @@
 
 #include <gtest/gtest.h>
 
+#include <poll.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <memory>
 #include <string>
 #include <vector>
@@ -442,6 +446,51 @@ TEST_F(AgentTest, CallbackMaySendAgain)
         EXPECT_EQ(chain.blockingStatus, 0);
         EXPECT_EQ(chain.second.calls, 1);
         EXPECT_EQ(chain.second.errorStatus, 0);
+    }
+}
+
+// An event loop watches the sockets the session lists and hands it the one
+// that became readable; one socket per target configuration.
+TEST_F(AgentTest, SocketsAreListedAndADatagramIsReadFromTheSocketItArrivedOn)
+{
+    EXPECT_TRUE(session->socket_descriptors().empty());
+    std::vector<Completion> done(3);
+    std::vector<std::unique_ptr<SnmpTarget>> targets;
+    for (size_t i = 0; i < done.size(); ++i) {
+        Pdu pdu = pduOf(SnmpAgentProcess::SysDescrOid);
+        targets.push_back(targetFor(allCredentials[i < 2 ? 0 : 1], pdu));  // v1 twice, then v2c
+        ASSERT_EQ(session->get(pdu, *targets.back(), recordCompletion, &done[i]), 0);
+    }
+    const std::vector<int> fds = session->socket_descriptors();
+    ASSERT_EQ(fds.size(), 2u);
+    for (const int fd : fds) {
+        struct stat info{};
+        ASSERT_EQ(fstat(fd, &info), 0);
+        EXPECT_TRUE(S_ISSOCK(info.st_mode));
+    }
+
+    // A readable descriptor that is not the library's is left alone.
+    int foreign[2];
+    ASSERT_EQ(pipe(foreign), 0);
+    ASSERT_EQ(write(foreign[1], "x", 1), 1);
+    SNMPProcessSocketEvents(foreign[0]);
+    char byte = 0;
+    EXPECT_EQ(read(foreign[0], &byte, 1), 1);
+    close(foreign[0]);
+    close(foreign[1]);
+
+    std::vector<pollfd> watched;
+    for (const int fd : fds)
+        watched.push_back({fd, POLLIN, 0});
+    for (int round = 0; round < 100 && done[0].calls + done[1].calls + done[2].calls < 3; ++round) {
+        ASSERT_GE(poll(watched.data(), watched.size(), 100), 0);
+        for (const pollfd& p : watched)
+            if (p.revents & POLLIN)
+                SNMPProcessSocketEvents(p.fd);
+    }
+    for (const Completion& c : done) {
+        EXPECT_EQ(c.calls, 1);
+        EXPECT_EQ(c.reason, SnmpStatus::AsyncResponse);
     }
 }
 

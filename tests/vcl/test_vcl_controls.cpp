@@ -1,6 +1,7 @@
 // The control families of the class library, headless: the event semantics
 // the windows rely on, list view selection, status bar panels, page
 // controls, pictures, and a sample form written as a PNG to look at.
+#include <functional>
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -17,6 +18,7 @@
 #include <QToolButton>
 #include <QTreeWidget>
 #include <cstdlib>
+#include <unistd.h>
 #include <string>
 #include <utility>
 #include <vector>
@@ -374,6 +376,70 @@ TEST_F(ListViewFixture, ClearingTheRowsFiresNoSelectionEvents) {
     item->SubItems()->Add("y");
     EXPECT_EQ(changes, 2);
     EXPECT_EQ(Tree()->topLevelItem(0)->text(1).toStdString(), "y");
+}
+
+// The widget shows a row's texts after every kind of change of its cells.
+TEST_F(ListViewFixture, TheCellsFollowEveryChangeOfTheSubItems) {
+    struct Case {
+        const char* name;
+        std::function<void(TStrings*)> change;
+        std::vector<std::string> shown;  // sub-item columns 1 and 2
+    };
+    const std::vector<Case> cases = {
+        {"append", [](TStrings* s) { s->Add("extra"); }, {"1", "vlan1"}},
+        {"insert in front", [](TStrings* s) { s->Insert(0, "new"); }, {"new", "1"}},
+        {"replace", [](TStrings* s) { s->SetStrings(1, "vlan9"); }, {"1", "vlan9"}},
+        {"delete the first", [](TStrings* s) { s->Delete(0); }, {"vlan1", ""}},
+        {"clear", [](TStrings* s) { s->Clear(); }, {"", ""}},
+        {"set as text", [](TStrings* s) { s->SetText("a\r\nb"); }, {"a", "b"}},
+        {"in one update", [](TStrings* s) { s->BeginUpdate(); s->Delete(1); s->Insert(0, "z"); s->EndUpdate(); }, {"z", "1"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TListItem* item = list->Items()->Item(0);
+        item->SubItems()->Clear();
+        item->SubItems()->Add("1");
+        item->SubItems()->Add("vlan1");
+        c.change(item->SubItems());
+        EXPECT_EQ(Tree()->topLevelItem(0)->text(0).toStdString(), "active");
+        for (int column = 1; column <= 2; ++column)
+            EXPECT_EQ(Tree()->topLevelItem(0)->text(column).toStdString(), c.shown[size_t(column - 1)]);
+    }
+}
+
+// Rows that stream into a shown list reach its widget in batches; whatever
+// works on the rows by position, and the event loop, puts them all in.
+TEST_F(ListViewFixture, RowsAddedInABurstAllReachTheWidgetInOrder) {
+    auto addRows = [this](int count, const std::string& prefix) {
+        for (int i = 0; i < count; ++i) {
+            TListItem* item = list->Items()->Add();
+            item->SetCaption(prefix + std::to_string(i));
+            item->SubItems()->Add(std::to_string(i));
+        }
+    };
+    addRows(50, "a");
+    EXPECT_LT(Tree()->topLevelItemCount(), 54);  // held back: no event loop ran
+    TListItem* last = list->Items()->Item(53);
+    last->SetSelected(true);
+    EXPECT_EQ(list->Selected(), last);
+    ASSERT_EQ(Tree()->topLevelItemCount(), 54);
+    EXPECT_EQ(Tree()->topLevelItem(53)->text(0).toStdString(), "a49");
+    EXPECT_EQ(Tree()->topLevelItem(53)->text(1).toStdString(), "49");
+
+    addRows(20, "b");
+    list->Items()->Delete(1);  // by position: the rows still out go in first
+    ASSERT_EQ(Tree()->topLevelItemCount(), 73);
+    EXPECT_EQ(Tree()->topLevelItem(1)->text(1).toStdString(), "3");
+    EXPECT_EQ(Tree()->topLevelItem(72)->text(0).toStdString(), "b19");
+
+    addRows(20, "c");
+    for (int waited = 0; waited < 2000 && Tree()->topLevelItemCount() < 93; waited += 10) {
+        Application->ProcessMessages();
+        usleep(10000);
+    }
+    ASSERT_EQ(Tree()->topLevelItemCount(), 93);
+    for (int row = 0; row < 93; ++row)
+        EXPECT_EQ(Tree()->topLevelItem(row)->text(0).toStdString(), list->Items()->Item(row)->Caption()) << row;
 }
 
 TEST_F(ListViewFixture, ItemAtAPointOfTheControl) {
