@@ -10,12 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "SimProcess.h"
-#include "platform/System.h"
 #include "snmp/QvSNMPRequest.h"
-#include "snmp/QvSNMPSession.h"
-#include "test_support.h"
-#include "vcl/Forms.h"
+#include "switch_test.h"
 
 namespace reqtest {
 
@@ -43,18 +39,7 @@ inline void SetList(QvSNMPRequest& request, const std::vector<Column>& columns, 
     request.VarList.name = name;
 }
 
-// Handles events until `done` holds or `ms` milliseconds passed.
-inline bool PumpUntil(const std::function<bool()>& done, std::uint32_t ms = 8000)
-{
-    const std::uint32_t start = platform::GetTickCount();
-    while (!done()) {
-        if (platform::GetTickCount() - start > ms)
-            return false;
-        Application->ProcessMessages();
-        platform::Sleep(1);
-    }
-    return true;
-}
+using kvxtest::PumpUntil;
 
 // The values of every variable, joined by "|".
 inline std::string Values(const QvSNMPRequest& request)
@@ -65,13 +50,6 @@ inline std::string Values(const QvSNMPRequest& request)
     return row;
 }
 
-// The session is made once per test program, as in the program itself.
-inline void EnsureSession()
-{
-    if (!GlobalSession)
-        CreateGlobalSession("");
-}
-
 // A test with a simulated switch on a free loopback port that every new
 // request addresses; the switch logs each request it receives.
 class AgentTest : public ::testing::Test {
@@ -80,17 +58,14 @@ protected:
 
     void StartAgent(const std::vector<std::string>& extra)
     {
-        EnsureSession();
         agent.reset();
         logPath = kvxtest::tempDir() + "/agent-requests.log";
         std::remove(logPath.c_str());
         std::vector<std::string> args{"--data", KVX_SNMP_TEST_DATA "/walk.snmprec", "--log", logPath};
         args.insert(args.end(), extra.begin(), extra.end());
-        agent = std::make_unique<kvxtest::SimProcess>(args);
+        agent = kvxtest::StartSwitch(args);
         ASSERT_TRUE(agent->ready()) << agent->error();
-        DefaultDevice.host = "127.0.0.1";
-        DefaultDevice.port = static_cast<std::uint16_t>(agent->port());
-        DefaultSecurity.version = 0;
+        kvxtest::AddressSwitch(*agent, 0);
         DefaultTimeout = 100;
     }
 

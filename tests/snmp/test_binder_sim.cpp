@@ -5,15 +5,13 @@
 #include <memory>
 #include <string>
 
-#include "SimProcess.h"
 #include "binder_test_support.h"
 #include "mib/Oid_model_leds.h"
 #include "platform/System.h"
 #include "snmp/QvSNMPLedColorMapList.h"
 #include "snmp/QvSNMPRequest2Edits.h"
 #include "snmp/QvSNMPRequest2Leds.h"
-#include "snmp/QvSNMPSession.h"
-#include "test_support.h"
+#include "switch_test.h"
 #include "vcl/ComCtrls.h"
 #include "vcl/Dialogs.h"
 #include "vcl/ExtCtrls.h"
@@ -45,18 +43,13 @@ const DescriptorRecord kUnitLeds[] = {
 class WithSwitch : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
-        sim = new kvxtest::SimProcess({"--data", kvxtest::SimProcess::dataFile("standalone.snmprec"), "--data",
-                                       std::string(KVX_BINDER_TEST_DATA) + "/binders.snmprec"});
-        if (sim->ready() && !GlobalSession) CreateGlobalSession(kvxtest::tempDir());
+        sim = kvxtest::StartSwitch({"--data", kvxtest::SimProcess::dataFile("standalone.snmprec"), "--data",
+                                    std::string(KVX_BINDER_TEST_DATA) + "/binders.snmprec"});
     }
-    static void TearDownTestSuite() {
-        delete sim;
-        sim = nullptr;
-    }
+    static void TearDownTestSuite() { sim.reset(); }
     void SetUp() override {
         ASSERT_TRUE(sim->ready()) << sim->error();
-        DefaultDevice = {"127.0.0.1", static_cast<std::uint16_t>(sim->port())};
-        DefaultSecurity.version = 1;
+        kvxtest::AddressSwitch(*sim, 1);
         form = new TForm(nullptr);
         previous = SetDialogAnswerer([this](const TDialogRecord& r) {
             dialogs.push_back(r.Text);
@@ -69,27 +62,20 @@ protected:
     }
     template <class T>
     T* Make() { return MakeOn<T>(form); }
-    // Lets replies arrive until the binder is idle (at most 10 s).
-    static void WaitWhileBusy(QvSNMPRequest2Controls& binder) {
-        const std::uint32_t start = platform::GetTickCount();
-        while (binder.Busy && platform::GetTickCount() - start < 10000) {
-            Application->ProcessMessages();
-            platform::Sleep(1);
-        }
-    }
+    static void WaitWhileBusy(QvSNMPRequest2Controls& binder) { kvxtest::WaitWhileBusy(binder); }
     // Stops and deletes a binder the way a closing window does.
     static void Close(std::unique_ptr<QvSNMPRequest2Controls> binder) {
         binder->Request.Active = false;
         WaitWhileBusy(*binder);
     }
 
-    static kvxtest::SimProcess* sim;
+    static std::unique_ptr<kvxtest::SimProcess> sim;
     TForm* form = nullptr;
     TDialogAnswerer previous;
     std::vector<std::string> dialogs;
 };
 
-kvxtest::SimProcess* WithSwitch::sim = nullptr;
+std::unique_ptr<kvxtest::SimProcess> WithSwitch::sim;
 
 // The table's binder with a list view and two bound edits.
 struct TableWindow {
