@@ -23,6 +23,7 @@
 #include <utility>
 #include <vector>
 
+#include "input_events.h"
 #include "test_support.h"
 #include "vcl/Buttons.h"
 #include "vcl/ComCtrls.h"
@@ -51,21 +52,6 @@ T* Aligned(TWinControl* parent, TAlign align, int size = 0) {
     if (size && (align == alLeft || align == alRight)) c->SetWidth(size);
     c->SetAlign(align);
     return c;
-}
-
-void Type(QWidget* w, int key, const QString& text, Qt::KeyboardModifiers mods = Qt::NoModifier) {
-    QKeyEvent press(QEvent::KeyPress, key, mods, text);
-    QApplication::sendEvent(w, &press);
-    QKeyEvent release(QEvent::KeyRelease, key, mods, text);
-    QApplication::sendEvent(w, &release);
-}
-
-void ClickAt(QWidget* w, QPoint p) {
-    QMouseEvent press(QEvent::MouseButtonPress, p, w->mapToGlobal(p), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(w, &press);
-    QMouseEvent release(QEvent::MouseButtonRelease, p, w->mapToGlobal(p), Qt::LeftButton, Qt::NoButton,
-                        Qt::NoModifier);
-    QApplication::sendEvent(w, &release);
 }
 
 struct DialogRecorder {

@@ -16,6 +16,7 @@
 #include "vcl/Forms.h"
 #include "vcl/Menus.h"
 #include "vcl/Timer.h"
+#include "input_events.h"
 #include "test_support.h"
 
 namespace {
@@ -620,20 +621,6 @@ TEST(VclGraphics, ColoursAndBitmaps) {
 
 namespace {
 
-void Type(QWidget* target, int key, const QString& text, Qt::KeyboardModifiers mods = Qt::NoModifier) {
-    QKeyEvent press(QEvent::KeyPress, key, mods, text);
-    QApplication::sendEvent(target, &press);
-    QKeyEvent release(QEvent::KeyRelease, key, mods, text);
-    QApplication::sendEvent(target, &release);
-}
-
-void Click(QWidget* target, QPointF at) {
-    QMouseEvent press(QEvent::MouseButtonPress, at, at, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(target, &press);
-    QMouseEvent release(QEvent::MouseButtonRelease, at, at, Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
-    QApplication::sendEvent(target, &release);  // the target may be gone now
-}
-
 // Takes Return like a default button does.
 class TDefaultBox : public TWinControl {
 public:
@@ -694,7 +681,7 @@ TEST(VclMouse, ClicksAndMovesReachTheControl) {
     TPoint moved;
     panel->OnClick = [&](TObject*) { ++clicks; };
     panel->OnMouseMove = [&](TObject*, TShiftState, int x, int y) { moved = Point(x, y); };
-    Click(panel->Widget(), QPointF(5, 6));
+    ClickAt(panel->Widget(), QPoint(5, 6));
     QMouseEvent move(QEvent::MouseMove, QPointF(7, 8), QPointF(7, 8), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
     QApplication::sendEvent(panel->Widget(), &move);
     EXPECT_EQ(clicks, 1);
@@ -755,7 +742,7 @@ TEST(VclMouse, AHandlerMayDestroyItsOwnForm) {
     form->Show();
     DestroyWatch watch(form);
     panel->OnClick = [form](TObject*) { delete form; };
-    Click(panel->Widget(), QPointF(5, 6));
+    ClickAt(panel->Widget(), QPoint(5, 6));
     Application->ProcessMessages();
     EXPECT_EQ(watch.count, 1);
     EXPECT_EQ(Application->ActiveForm(), nullptr);
