@@ -81,14 +81,6 @@ protected:
     bool UsesStackingObject() const;
     void DrawUnitIcon(TImageList* list, int index, TImage* target);
     virtual void CloseBinders();
-    // Stops, waits for and deletes a binder; the pointer becomes null.
-    template <class Binder>
-    static void StopAndDelete(Binder*& binder) {
-        if (!binder) return;
-        StopAndDeleteBinder(binder);
-        binder = nullptr;
-    }
-    static void StopAndDeleteBinder(QvSNMPRequest2Controls* binder);
     // Gives the binder the unit's LED object: the unit's row of the stack
     // table when stacking is on, else the switch's scalar.
     void ChooseLedObject(QvSNMPRequest2Controls* binder) const;
@@ -165,3 +157,5 @@ KVX_PANEL_CLASS(TPanelKVX2048Form)
 // The panel form of a model name (exact comparison), owned by AOwner;
 // nullptr for a name none of the ten models has.
 TPanelKVXForm* CreatePanelForm(const std::string& model, TComponent* AOwner);
+// Fills the layout and form columns of the switch model table.
+void RegisterPanelModels();

@@ -5,6 +5,7 @@
 
 #include "panels/Artwork.h"
 #include "panels/PanelForms.h"
+#include "snmp/BinderLifetime.h"
 #include "panels/PanelLayout.h"
 #include "snmp/QvSNMPRequest2Edits.h"
 #include "snmp/QvSNMPRequest2Leds.h"

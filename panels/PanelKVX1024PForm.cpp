@@ -7,6 +7,7 @@
 #include "mib/Oid_model_panels.h"
 #include "panels/Artwork.h"
 #include "panels/PanelForms.h"
+#include "snmp/BinderLifetime.h"
 #include "panels/PanelLayout.h"
 #include "platform/System.h"
 #include "snmp/QvSNMPRequest2Edits.h"

@@ -6,6 +6,9 @@
 #include "mib/Oid_stacking.h"
 #include "panels/Artwork.h"
 #include "panels/PanelForms.h"
+
+#include "shell/SwitchModels.h"
+#include "snmp/BinderLifetime.h"
 #include "panels/PanelLayout.h"
 #include "platform/System.h"
 #include "snmp/QvSNMPRequest2Edits.h"
@@ -197,17 +200,6 @@ void TPanelKVXForm::InitPortButtons() {
     if (Layout.unitIcon) DrawUnitIcon(FrontPanelHost.UnitIcons, UnitNumber - 1, Image2);
 }
 
-void TPanelKVXForm::StopAndDeleteBinder(QvSNMPRequest2Controls* binder) {
-    if (auto* leds = dynamic_cast<QvSNMPRequest2Leds*>(binder)) leds->StopPolling();
-    binder->Request.Active = false;
-    // Let an outstanding reply complete before the binder goes.
-    while (binder->Busy) {
-        Application->ProcessMessages();
-        platform::Sleep(1);
-    }
-    delete binder;
-}
-
 void TPanelKVXForm::CloseBinders() {
     StopAndDelete(LedRequest);
     StopAndDelete(ComboRequest);
@@ -230,16 +222,40 @@ KVX_PANEL_CONSTRUCTOR(TPanelKVX2024GForm, "KVX-2024G")
 KVX_PANEL_CONSTRUCTOR(TPanelKVX2048Form, "KVX-2048")
 #undef KVX_PANEL_CONSTRUCTOR
 
+namespace {
+
+template <class Form>
+TForm* MakePanel(TComponent* owner) {
+    return new Form(owner);
+}
+
+struct PanelClassRow {
+    const char* model;
+    TPanelFactory make;
+};
+
+const PanelClassRow PanelClasses[] = {
+    {"KVX-2024", MakePanel<TPanelKVX2024Form>},   {"KVX-2024G", MakePanel<TPanelKVX2024GForm>},
+    {"KVX-2048", MakePanel<TPanelKVX2048Form>},   {"KVX-1024", MakePanel<TPanelKVX1024Form>},
+    {"KVX-1027", MakePanel<TPanelKVX1027Form>},   {"KVX-1048", MakePanel<TPanelKVX1048Form>},
+    {"KVX-1024P", MakePanel<TPanelKVX1024PForm>}, {"KVX-2012G", MakePanel<TPanelKVX2012GForm>},
+    {"KVX-2012", MakePanel<TPanelKVX2012Form>},   {"KVX-1024G", MakePanel<TPanelKVX1024GForm>},
+};
+
+}  // namespace
+
+void RegisterPanelModels() {
+    for (const PanelClassRow& row : PanelClasses) {
+        const int index = SwitchModelIndex(row.model);
+        if (index < 0) continue;
+        SwitchModels[index].layout = FindPanelLayout(row.model);
+        SwitchModels[index].makePanel = row.make;
+    }
+}
+
 TPanelKVXForm* CreatePanelForm(const std::string& model, TComponent* AOwner) {
-    if (model == "KVX-2024") return new TPanelKVX2024Form(AOwner);
-    if (model == "KVX-2024G") return new TPanelKVX2024GForm(AOwner);
-    if (model == "KVX-2048") return new TPanelKVX2048Form(AOwner);
-    if (model == "KVX-1024") return new TPanelKVX1024Form(AOwner);
-    if (model == "KVX-1027") return new TPanelKVX1027Form(AOwner);
-    if (model == "KVX-1048") return new TPanelKVX1048Form(AOwner);
-    if (model == "KVX-1024P") return new TPanelKVX1024PForm(AOwner);
-    if (model == "KVX-2012G") return new TPanelKVX2012GForm(AOwner);
-    if (model == "KVX-2012") return new TPanelKVX2012Form(AOwner);
-    if (model == "KVX-1024G") return new TPanelKVX1024GForm(AOwner);
-    return nullptr;
+    const int index = SwitchModelIndex(model);
+    if (index < 0) return nullptr;
+    if (!SwitchModels[index].makePanel) RegisterPanelModels();
+    return static_cast<TPanelKVXForm*>(SwitchModels[index].makePanel(AOwner));
 }

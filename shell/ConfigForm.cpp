@@ -1,5 +1,7 @@
 #include "shell/ConfigForm.h"
 
+#include "snmp/BinderLifetime.h"
+
 #include "platform/System.h"
 #include "shell/SNMPEditorPanel.h"
 #include "shell/SNMPListViewPanel.h"
@@ -170,13 +172,7 @@ void TConfigForm::DeleteBinders() {
     if (!RequestList) return;
     for (int i = 0; i < RequestList->Count(); ++i) {
         auto* binder = static_cast<QvSNMPRequest2Edits*>(RequestList->Items(i));
-        if (!binder) continue;
-        binder->Request.Active = false;
-        while (binder->Busy) {
-            Application->ProcessMessages();
-            platform::Sleep(1);
-        }
-        delete binder;
+        if (binder) StopAndDeleteBinder(binder);
     }
     delete RequestList;
     RequestList = nullptr;

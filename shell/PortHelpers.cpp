@@ -2,7 +2,8 @@
 
 #include <algorithm>
 
-#include "shell/MainForm.h"
+#include "shell/AppContext.h"
+#include "shell/SwitchModels.h"
 #include "shell/StackingPortUitForm.h"
 #include "vcl/ComCtrls.h"
 
@@ -10,23 +11,11 @@ const std::string ModuleModelName = "KVX-2024G";
 
 namespace {
 
-struct ModelPorts {
-    const char* model;
-    int stackPorts;
-    int standalonePorts;
-};
-
-const ModelPorts kModelPorts[] = {
-    {"KVX-1024", 24, 26},  {"KVX-1027", 25, 27},  {"KVX-1048", 48, 50}, {"KVX-1024P", 24, 26},
-    {"KVX-2024G", 25, 27}, {"KVX-2024", 25, 27},  {"KVX-2048", 48, 50}, {"KVX-2012G", 12, 12},
-    {"KVX-2012", 12, 12},  {"KVX-1024G", 24, 26},
-};
-
 constexpr int kUnits = 12;
 constexpr int kBoxesPerUnit = 64;
 constexpr int kColumns = 12;
 
-bool Stacking() { return StackingModeText == "enabled"; }
+bool Stacking() { return App.Stacking(); }
 
 // A sub-item of a unit row, "" when the row has fewer.
 std::string Cell(TListItem* row, int subItem) {
@@ -37,9 +26,9 @@ std::string Cell(TListItem* row, int subItem) {
 }  // namespace
 
 int PortCountOfModel(const std::string& model) {
-    for (const ModelPorts& entry : kModelPorts)
-        if (SameText(model, entry.model)) return Stacking() ? entry.stackPorts : entry.standalonePorts;
-    return 0;
+    const SwitchModel* entry = FindSwitchModel(model);
+    if (!entry) return 0;
+    return Stacking() ? entry->stackingPorts : entry->standalonePorts;
 }
 
 std::string AllPortNumbersText() {

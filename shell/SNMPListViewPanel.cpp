@@ -7,7 +7,7 @@
 #include "shell/CtrlBtnPanel.h"
 #include "shell/EditsPanel.h"
 #include "shell/ListViewPanel.h"
-#include "shell/MainForm.h"
+#include "shell/AppContext.h"
 #include "shell/MsgPanel.h"
 #include "snmp/QvSNMPRequest2Edits.h"
 #include "snmp/QvSNMPVarList.h"
@@ -143,6 +143,8 @@ void TSNMPListViewPanel::ShowRowHint(TObject* Sender, TShiftState Shift, int X, 
             text = item->Caption();
         else if (c - 1 < item->SubItems()->Count())
             text = item->SubItems()->Strings(c - 1);
+        // A masked column stays masked in the hint.
+        if (const char mask = view->Columns()->Items(c)->PasswordChar()) text.assign(text.size(), mask);
         hint += caption + std::string(longest - caption.size(), '\t') + "  " + text + "\n";
     }
     view->SetHint(hint);

@@ -1,6 +1,6 @@
 #include "shell/StackingPortUitForm.h"
 
-#include "shell/MainForm.h"
+#include "shell/AppContext.h"
 #include "vcl/ComCtrls.h"
 #include "vcl/ExtCtrls.h"
 #include "vcl/StdCtrls.h"

@@ -7,7 +7,7 @@
 #include <limits>
 
 #include "platform/System.h"
-#include "shell/Validators.h"
+#include "snmp/Validators.h"
 #include "snmp/MessageTables.h"
 #include "snmp/QvNumList.h"
 #include "snmp/QvSNMPErrors.h"

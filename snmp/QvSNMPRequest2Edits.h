@@ -119,6 +119,9 @@ public:
     QvEditConstraint* Constraints;
     bool AutoSelect = true;
 
+    // The variables shown as list-view columns, in column order.
+    std::vector<int> ColumnVariables() const;
+
 protected:
     int AddBinding(int index, int byteOffset, int syntax, QvOptionList* options, TControl* control, int columns);
     void AddMultiBinding(int index, int byteOffset, int syntax, QvOptionList* options,
@@ -151,7 +154,6 @@ private:
     void ShowBinding(const ControlBinding& binding);
     std::string ComposePart(const ControlBinding& binding, int varSyntax);
     std::string PortListReference(int varIndex) const;
-    std::vector<int> ColumnVariables() const;
 
     std::vector<BoundControl> boundControls;
     int listViewTicket = 0;

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "shell/MainForm.h"
+#include "app/MainForm.h"
 #include "test_generic_screenshot.h"
 #include "shell/PortHelpers.h"
 #include "shell/StackingPortUitForm.h"

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "shell/Validators.h"
+#include "snmp/Validators.h"
 #include "snmp/MessageTables.h"
 #include "snmp/QvEditConstraint.h"
 #include "snmp/QvNumList.h"

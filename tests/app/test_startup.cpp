@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "platform/Registry.h"
-#include "shell/StartUp.h"
+#include "app/StartUp.h"
 #include "snmp/QvSNMPSession.h"
 #include "test_support.h"
 #include "vcl/SysUtils.h"

@@ -6,8 +6,8 @@
 
 #include "panels/Artwork.h"
 #include "panels/PanelForms.h"
-#include "shell/MainForm.h"
-#include "shell/WaitingForm.h"
+#include "app/MainForm.h"
+#include "app/WaitingForm.h"
 #include "snmp/QvSNMPRequest2Leds.h"
 #include "vcl/Buttons.h"
 #include "vcl/ComCtrls.h"

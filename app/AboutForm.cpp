@@ -1,5 +1,7 @@
 // The About window.
-#include "shell/AboutForm.h"
+#include "app/AboutForm.h"
+
+#include "shell/SwitchModels.h"
 
 #include "panels/Artwork.h"
 #include "vcl/ExtCtrls.h"
@@ -30,24 +32,18 @@ TAboutForm::TAboutForm(TComponent* AOwner) : TForm(AOwner) {
     SetClientWidth(323);
     SetClientHeight(105);
 
-    const struct {
-        TImage** image;
-        const char* name;
-        const char* model;
-    } pictures[] = {
-        {&Image2024, "Image2024", "KVX-2024"},    {&Image2024G, "Image2024G", "KVX-2024G"},
-        {&Image2048, "Image2048", "KVX-2048"},    {&Image2012G, "Image2012G", "KVX-2012G"},
-        {&Image1027, "Image1027", "KVX-1027"},    {&Image1024, "Image1024", "KVX-1024"},
-        {&Image1048, "Image1048", "KVX-1048"},    {&Image1024P, "Image1024P", "KVX-1024P"},
-        {&Image2012, "Image2012", "KVX-2012"},    {&Image1024G, "Image1024G", "KVX-1024G"},
-    };
-    for (const auto& p : pictures) {
+    // One picture per model, in the model table's order; "Image" and the
+    // model text after "KVX-" name it.
+    TImage** const pictures[SwitchModelCount] = {&Image2024, &Image2024G, &Image2048,  &Image1024, &Image1027,
+                                                 &Image1048, &Image1024P, &Image2012G, &Image2012, &Image1024G};
+    for (int i = 0; i < SwitchModelCount; ++i) {
+        const std::string model = SwitchModels[i].text;
         auto* image = new TImage(this);
-        image->SetName(p.name);
+        image->SetName("Image" + model.substr(4));
         image->SetParent(this);
         image->SetBounds(16, 20, 32, 32);
-        artwork::DrawModelPicture(p.model, image->Picture()->Bitmap());
-        *p.image = image;
+        artwork::DrawModelPicture(model, image->Picture()->Bitmap());
+        *pictures[i] = image;
     }
 
     AboutLabel = MakeLabel(this, "AboutLabel", 16, "");

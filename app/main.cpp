@@ -1,8 +1,10 @@
 // Entry point of kvx2024g.
 #include <exception>
 
-#include "shell/MainForm.h"
-#include "shell/StartUp.h"
+#include "app/AreaCommands.h"
+#include "app/MainForm.h"
+#include "app/StartUp.h"
+#include "panels/PanelForms.h"
 #include "vcl/Forms.h"
 #include "vcl/SysUtils.h"
 
@@ -13,6 +15,8 @@ int main(int argc, char** argv)
         for (int i = 1; i < argc; ++i)
             StartupParameters.push_back(argv[i]);
         Application->SetTitle("KVX2024G");
+        RegisterPanelModels();
+        RegisterAllCommands();
         Application->CreateForm(MainForm);
         Application->Run();
     } catch (const EStartupEnded&) {

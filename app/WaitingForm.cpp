@@ -1,9 +1,9 @@
 // The waiting window of the front-panel build.
-#include "shell/WaitingForm.h"
+#include "app/WaitingForm.h"
 
 #include <exception>
 
-#include "shell/MainForm.h"
+#include "app/MainForm.h"
 #include "vcl/ComCtrls.h"
 #include "vcl/Timer.h"
 

@@ -1,4 +1,4 @@
-#include "shell/Validators.h"
+#include "snmp/Validators.h"
 
 #include <algorithm>
 #include <array>

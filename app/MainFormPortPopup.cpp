@@ -4,11 +4,11 @@
 #include "mib/Oid_model.h"
 #include "platform/Help.h"
 #include "platform/Paths.h"
-#include "shell/AboutForm.h"
+#include "app/AboutForm.h"
 #include "shell/ConfigForm.h"
 #include "shell/EditsPanel.h"
-#include "shell/MainForm.h"
-#include "shell/MibBrowser.h"
+#include "app/MainForm.h"
+#include "app/MibBrowser.h"
 #include "shell/SNMPEditorPanel.h"
 #include "snmp/QvSNMPRequest2Edits.h"
 #include "vcl/Buttons.h"
@@ -24,7 +24,7 @@ void OpenPortWindow(TMainForm* main, const char* title, MibDefinitionTable table
     if (!button) return;
     main->ReleasePortButtons();
     button->SetDown(true);
-    main->WindowTitleText = title;
+    App.WindowTitleText = title;
 
     auto* form = new TConfigForm(Application);
     auto* binder = new QvSNMPRequest2Edits(form);
@@ -40,7 +40,7 @@ void OpenPortWindow(TMainForm* main, const char* title, MibDefinitionTable table
     const std::size_t point = hint.find('.');
     const std::string medium = point == std::string::npos ? "" : hint.substr(point + 1, 1);
     if (medium == "1" || medium == "2")
-        form->SetCaption(main->WindowTitleText + ": " + main->AgentAddress + " / " + "Port" + " " +
+        form->SetCaption(App.WindowTitleText + ": " + main->AgentAddress + " / " + "Port" + " " +
                          hint.substr(0, point));
     form->ShowModal();
     delete form;

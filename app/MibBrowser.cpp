@@ -1,5 +1,5 @@
 // The MIB browser's command line, started without a shell.
-#include "shell/MibBrowser.h"
+#include "app/MibBrowser.h"
 
 #include "platform/Process.h"
 

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "shell/Validators.h"
+#include "snmp/Validators.h"
 #include "vcl/StdCtrls.h"
 
 namespace {

@@ -16,9 +16,9 @@
 
 #include "SimProcess.h"
 #include "platform/Registry.h"
-#include "shell/MainForm.h"
-#include "shell/MainMenu.h"
-#include "shell/StartUp.h"
+#include "app/MainForm.h"
+#include "app/MainMenu.h"
+#include "app/StartUp.h"
 #include "snmp/QvSNMPSession.h"
 #include "test_support.h"
 #include "vcl/ComCtrls.h"
@@ -122,14 +122,6 @@ TEST_F(MainWindow, NoProfileWhenTheHelpKeyCannotBeOpened)
     setenv("KVX_REGISTRY", saved.c_str(), 1);
     EXPECT_TRUE(Item({"Layer 2 ", "PoE"})->Visible());
     EXPECT_TRUE(Item({"Layer 2 ", "IP Multicast VLAN Replication"})->Visible());
-}
-
-TEST_F(MainWindow, ProfileSkipsItemsNotYetInTheMenu)
-{
-    Construct({"/I10.0.0.5"});
-    SetImageMenus(form->MainMenu1->Items());
-    EXPECT_EQ(Item({"Layer 3", "IP Management", "All Interface State"}), nullptr);
-    EXPECT_TRUE(Item({"Layer 3", "MD5 Information "})->Visible());
 }
 
 TEST_F(MainWindow, SnmpV3MenuFollowsTheVersion)
@@ -240,7 +232,9 @@ TEST_F(MainWindow, SilentSwitchReportsInPanel0)
     EXPECT_EQ(StackingModeText, "ST_StackMode");
     EXPECT_EQ(UnitCount, 0);
     EXPECT_FALSE(Panel0().empty());
-    EXPECT_TRUE(UnitItemsVisible());
+    // The unit items keep their designed states.
+    EXPECT_FALSE(Item({UnitInformation[0], UnitInformation[1], UnitInformation[2]})->Visible());
+    EXPECT_TRUE(Item({"Configuration", "Equipment Management", "Unit Table"})->Visible());
 
     form->StatusPanel0()->SetText("");
     Item({"RMON", "History"})->SetEnabled(false);

@@ -3,29 +3,28 @@
 // fixed menu profile that shows and hides items by their caption paths.
 #include <initializer_list>
 
-class TObject;
-class TMainForm;
+class TComponent;
 class TMenuItem;
-
-using TMainFormHandler = void (TMainForm::*)(TObject* Sender);
 
 // One item: its depth (0 for the menu bar), its caption exactly as designed
 // ("-" a separator), whether it is designed visible, its component name
-// where one is known, and its handler. Sub-items follow their item.
+// where one is known, and the handler name of its command (the registry's
+// key). Sub-items follow their item.
 struct MainMenuRow {
     int level;
     const char* caption;
     bool visible;
     const char* name;
-    TMainFormHandler handler;
+    const char* handler;
 };
 
 extern const MainMenuRow MainMenuRows[];
 extern const int MainMenuRowCount;
 
-// Builds the tree of the rows under root; items are owned by form, and
-// their clicks call form's handlers.
-void BuildMainMenu(TMainForm* form, TMenuItem* root);
+// Builds the tree of the rows under root; items are owned by owner. A
+// click runs the registered command of the item's handler name; an item
+// whose command is not registered is disabled.
+void BuildMainMenu(TComponent* owner, TMenuItem* root);
 
 // The item at a path of captions below root; nullptr when any step is missing.
 TMenuItem* FindMenuPath(TMenuItem* root, std::initializer_list<const char*> captions);

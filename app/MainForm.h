@@ -7,7 +7,8 @@
 #include <initializer_list>
 #include <string>
 
-#include "shell/StartUp.h"
+#include "app/StartUp.h"
+#include "shell/AppContext.h"
 #include "vcl/Forms.h"
 
 class TMainMenu;
@@ -61,8 +62,6 @@ public:
     double ScreenScale = 1.0;
 
     // ---- stack units and menu state ----
-    // Title of the window a menu handler is about to open.
-    std::string WindowTitleText;
     // Models in the order the panel builder tests them.
     std::string ModelNames[10];
     bool FirstPanelBuild = true;
@@ -111,16 +110,11 @@ public:
 
 private:
     void CreateDesignedComponents();
+    // Hands the window's scale, status bar, STP text and menu updates to
+    // the context the windows read.
+    void PublishContext();
     // Stops a binder's request, waits while it is busy, deletes it.
     static void DeleteBinder(QvSNMPRequest2Edits*& binder);
 };
 
 extern TMainForm* MainForm;
-// The "/I" address; empty until the command line gave one.
-extern std::string AgentAddressText;
-// ST_StackMode's text after the last ReadUnitInformation ("enabled": stacking on).
-extern std::string StackingModeText;
-// Rows of UnitListView once the unit table was read; 0 until then.
-extern int UnitCount;
-// UnitListView, once ReadUnitInformation ran.
-extern TListView* UnitList;

@@ -5,8 +5,10 @@
 #include "mib/Oid_model.h"
 #include "mib/Oid_pae.h"
 #include "mib/Oid_stacking.h"
-#include "shell/MainForm.h"
+#include "app/MainForm.h"
 #include "snmp/QvSNMPRequest2Edits.h"
+#include "shell/SwitchModels.h"
+#include "snmp/BinderLifetime.h"
 #include "snmp/QvSNMPVarList.h"
 #include "vcl/ComCtrls.h"
 #include "vcl/Menus.h"
@@ -14,9 +16,6 @@
 #include "vcl/SysUtils.h"
 
 namespace {
-
-const char* const ModelNameList[10] = {"KVX-2024",  "KVX-2024G", "KVX-2048", "KVX-1024", "KVX-1027",
-                                       "KVX-1048", "KVX-1024P", "KVX-2012G", "KVX-2012", "KVX-1024G"};
 
 // A synchronous binder over a descriptor table, reporting to panel 0.
 QvSNMPRequest2Edits* MakeStateBinder(TMainForm* form, MibDefinitionTable table, std::uint8_t itemType, int keyCount)
@@ -68,13 +67,14 @@ void TMainForm::FormCreate(TObject* Sender)
         SetCaption(AgentAddress);
         PortButtonList = new TList;
         PanelList = new TList;
-        for (int i = 0; i < 10; ++i)
-            ModelNames[i] = ModelNameList[i];
+        for (int i = 0; i < SwitchModelCount; ++i)
+            ModelNames[i] = SwitchModels[i].text;
 
         RmonStateRequest = MakeStateBinder(this, RmonGlobalState, SVT_SV, 0);
         RmonStateRequest->BindStaticText(0, ST_RmonState);
         StpVersionRequest = MakeStateBinder(this, StpVersion, SVT_SV, 0);
         StpVersionRequest->BindStaticText(0, ST_STPVersion);
+        App.StpVersionRequest = StpVersionRequest;
         Dot1xStateRequest = MakeStateBinder(this, Dot1xGlobalState, SVT_SV, 0);
         Dot1xStateRequest->BindStaticText(0, ST_8021xStatus);
 
@@ -91,6 +91,7 @@ bool TMainForm::ReadUnitInformation()
         try {
             UnitTableRequest = MakeStateBinder(this, MainWindowUnitTable, MVT_FMV, 1);
             UnitTableRequest->AttachListView(UnitListView, true);
+            App.UnitTableRequest = UnitTableRequest;
         } catch (const Exception&) {
             StatusPanel0()->SetText("Initial  Unit Information Failed");
             return false;
@@ -112,8 +113,7 @@ bool TMainForm::ReadUnitInformation()
             UnitTableRequest->Get();
         UnitCount = UnitListView->Items()->Count();
         UnitList = UnitListView;
-        while (UnitTableRequest->Busy)
-            Application->ProcessMessages();
+        AwaitIdle(UnitTableRequest);
     } catch (const Exception&) {
         StatusPanel0()->SetText("Get Unit Information Failed");
         return false;
@@ -165,11 +165,7 @@ void TMainForm::FormClose(TObject* Sender, TCloseAction& Action)
 
 void TMainForm::DeleteBinder(QvSNMPRequest2Edits*& binder)
 {
-    if (!binder)
-        return;
-    binder->Request.Active = false;
-    while (binder->Busy)
-        Application->ProcessMessages();
-    delete binder;
-    binder = nullptr;
+    if (binder == App.UnitTableRequest) App.UnitTableRequest = nullptr;
+    if (binder == App.StpVersionRequest) App.StpVersionRequest = nullptr;
+    StopAndDelete(binder);
 }

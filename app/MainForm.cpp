@@ -1,9 +1,9 @@
 // The main window's design and its constructor: everything from the process
 // start until OnCreate.
-#include "shell/MainForm.h"
+#include "app/MainForm.h"
 
-#include "shell/MainMenu.h"
-#include "shell/StartUp.h"
+#include "app/MainMenu.h"
+#include "app/StartUp.h"
 #include "snmp/QvSNMPRequest2Edits.h"
 #include "snmp/QvSNMPSession.h"
 #include "vcl/ComCtrls.h"
@@ -13,12 +13,10 @@
 #include "vcl/StdCtrls.h"
 
 TMainForm* MainForm = nullptr;
-std::string AgentAddressText;
-std::string StackingModeText;
-int UnitCount = 0;
-TListView* UnitList = nullptr;
 
 namespace {
+
+using TMainFormHandler = void (TMainForm::*)(TObject* Sender);
 
 constexpr int DesignedClientWidth = 768;
 constexpr int DesignedClientHeight = 156;
@@ -57,6 +55,7 @@ TMainForm::TMainForm(TComponent* AOwner) : TForm(AOwner)
 
     ScreenScale = Screen->PixelsPerInch() == DesignedPixelsPerInch ? 1.0 : 1.25;
     SetWidth(StartWidth);
+    PublishContext();
 
     CreateGlobalSession("");
     DefaultSecurity.version = 0;
@@ -95,8 +94,26 @@ TMainForm::~TMainForm()
     PanelList = nullptr;
     if (UnitList == UnitListView)
         UnitList = nullptr;
+    if (App.StatusBar == StatusBar) {
+        App.StatusBar = nullptr;
+        App.ST_STPVersion = nullptr;
+        App.LaunchMibBrowser = nullptr;
+        App.UpdateRmonMenus = nullptr;
+        App.Update8021xMenu = nullptr;
+    }
     if (MainForm == this)
         MainForm = nullptr;
+}
+
+void TMainForm::PublishContext()
+{
+    App.ScreenScale = ScreenScale;
+    App.StatusBar = StatusBar;
+    App.ST_STPVersion = ST_STPVersion;
+    App.ApplicationTitle = "KVX2024G";
+    App.LaunchMibBrowser = [this](const char* page, int option) { LaunchMibBrowser(page, option); };
+    App.UpdateRmonMenus = [this] { UpdateRmonMenus(); };
+    App.Update8021xMenu = [this] { Update8021xMenu(); };
 }
 
 void TMainForm::CreateDesignedComponents()

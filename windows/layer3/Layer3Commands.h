@@ -1,0 +1,7 @@
+#pragma once
+#include <vector>
+
+#include "shell/MenuCommand.h"
+
+// This area's menu commands, one row each.
+const std::vector<MenuCommand>& Layer3Commands();
