@@ -1,5 +1,6 @@
 #include "shell/BasicForm.h"
 
+#include "snmp/BinderLifetime.h"
 #include "vcl/StdCtrls.h"
 
 namespace {
@@ -48,8 +49,20 @@ TBasicForm::TBasicForm(TComponent* AOwner, int designedWidth, int designedHeight
 }
 
 TBasicForm::~TBasicForm() {
+    FreeBinders();
     delete CheckBoxList;
     delete ValueControlList;
+}
+
+void TBasicForm::FreeBinders() {
+    std::vector<QvSNMPRequest2Controls*> binders;
+    binders.swap(OwnedBinders);
+    for (QvSNMPRequest2Controls* binder : binders) StopAndDeleteBinder(binder);
+}
+
+void TBasicForm::DoClose(TCloseAction& action) {
+    TForm::DoClose(action);
+    if (action != caNone) FreeBinders();
 }
 
 void TBasicForm::DisableControl(TControl* control) { Disable(control, false); }

@@ -1,10 +1,13 @@
 #pragma once
-// The base of purpose-built windows: screen scaling and centring, and
-// helpers that grey out, restore, reset and uncheck groups of controls.
+// The base of purpose-built windows: screen scaling and centring, the
+// binders the window owns, and helpers that grey out, restore, reset and
+// uncheck groups of controls.
 #include <initializer_list>
+#include <vector>
 
 #include "vcl/Forms.h"
 
+class QvSNMPRequest2Controls;
 class TList;
 
 class TBasicForm : public TForm {
@@ -14,8 +17,22 @@ public:
     // multiplied by 1.25 (cut toward zero). The form is centred on the
     // main window.
     explicit TBasicForm(TComponent* AOwner, int designedWidth = 0, int designedHeight = 0);
-    // Deletes the two lists, not the controls in them.
+    // Frees the binders still owned; deletes the two lists, not the
+    // controls in them.
     ~TBasicForm() override;
+
+    // The window owns the binder from now on: it is stopped, let finish its
+    // reply for a bounded time and freed when the window closes (unless its
+    // OnClose keeps it open) or is destroyed.
+    template <class Binder>
+    Binder* OwnBinder(Binder* binder)
+    {
+        OwnedBinders.push_back(binder);
+        return binder;
+    }
+    // Stops and frees every owned binder now.
+    void FreeBinders();
+    std::vector<QvSNMPRequest2Controls*> OwnedBinders;
 
     // Edit or combo box: disabled, menu colour. Check box or radio button:
     // unchecked, then disabled. Other controls are left alone.
@@ -37,4 +54,7 @@ public:
     TList* ValueControlList = nullptr;
     int VarCount = 0;
     int VarKeyCount = 0;
+
+protected:
+    void DoClose(TCloseAction& action) override;
 };

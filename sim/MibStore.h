@@ -1,7 +1,9 @@
 #pragma once
 // The simulated switch's object store: values read from snmprec data files,
-// the writable subtrees and RowStatus columns their directives declare, and the
-// set rules (type check, row creation and destruction, all-or-nothing).
+// what their directives declare (writable subtrees, status columns and the
+// values that create and remove rows, default cells of created rows,
+// generated rows that give way to hand-made ones), and the set rules (type
+// check, row creation and removal, all-or-nothing).
 
 #include <cstdint>
 #include <map>
@@ -79,24 +81,63 @@ class MibStore {
   std::vector<Oid> objectsUnder(const Oid& prefix) const;
 
  private:
+  // A table's status column (#!rowstatus). Without options it follows the
+  // RowStatus rules; with them, `create` values make a missing row (and stay
+  // in its status cell), `remove` removes one, and an existing row takes any
+  // other value as it is.
+  struct StatusColumn {
+    std::uint32_t column = 0;  // arc under the table's entry
+    std::vector<long> create{4};
+    long remove = 6;
+    bool plainRowStatus = true;
+  };
+  // A default cell of a created row (#!default): a fixed value, or one taken
+  // from the row's instance.
+  struct DefaultCell {
+    Value value;
+    bool fromInstance = false;
+    std::size_t arc = 0;  // 1-based sub-identifier of the instance; 0 for the last
+  };
+  // Columns whose rows in one file give way to the rows a later file gives
+  // any of them (#!placeholder).
+  struct PlaceholderGroup {
+    int file = 0;
+    bool dropped = false;
+    std::vector<Oid> columns;
+  };
+  // A cell of a table with a status column: entry.column.instance.
+  struct RowRef {
+    Oid entry;
+    Oid instance;
+    const StatusColumn* status = nullptr;
+    Oid cell(std::uint32_t column) const;
+    Oid statusOid() const { return cell(status->column); }
+  };
+
   bool parseLine(const std::string& line, std::string& what);
   bool parseDirective(const std::string& line, std::string& what);
+  bool parseRowStatus(const Oid& column, const std::string& options, std::string& what);
+  bool parseDefault(const std::string& spec, std::string& what);
+  void store(const Oid& oid, const Value& value);
   bool writable(const Oid& oid) const;
-  // The RowStatus column whose table `oid` is a cell of, with the instance.
-  struct RowRef {
-    Oid statusColumn;
-    Oid instance;
-    Oid statusOid() const;
-  };
   std::optional<RowRef> rowOf(const Oid& oid) const;
-  bool rowExists(const RowRef& row) const;
-  std::optional<int> columnType(const Oid& cell, const RowRef& row) const;
-  static std::optional<long> statusValue(const Value& v);
+  // True when a column of `entry` other than `except` has a cell at `instance`.
+  bool anyColumnHas(const Oid& entry, const Oid& instance, std::optional<std::uint32_t> except = {}) const;
+  bool rowExists(const RowRef& row) const { return anyColumnHas(row.entry, row.instance); }
+  // For a cell of a plain writable subtree: its column, when a sibling
+  // column has a cell at the same instance.
+  std::optional<Oid> columnWithSiblingRow(const Oid& oid) const;
+  std::optional<int> columnType(const Oid& column) const;
+  std::optional<Value> defaultFor(const DefaultCell& d, const Oid& instance) const;
 
   std::map<Oid, Value> values_;
   std::vector<Oid> writable_;
-  std::vector<Oid> rowStatusColumns_;
+  std::map<Oid, StatusColumn> statusColumns_;   // by the table's entry
+  std::map<Oid, DefaultCell> defaults_;         // by column
+  std::map<Oid, std::size_t> placeholderOf_;    // column -> group
+  std::vector<PlaceholderGroup> placeholders_;
   std::vector<LedString> leds_;
+  int fileNumber_ = 0;
 };
 
 }  // namespace kvxsim

@@ -1,8 +1,11 @@
 // kvxsim: a simulated KVX switch stack on loopback, for tests and the demo.
 //
-//   kvxsim --port N --data FILE [--data FILE ...] [--config FILE] [--flap]
-//          [--drop N] [--delay MS] [--silent] [--log FILE]
+//   kvxsim --port N [--set NAME] [--data-dir DIR] [--data FILE ...]
+//          [--config FILE] [--flap] [--drop N] [--delay MS] [--silent] [--log FILE]
 //
+// --set NAME loads, from the data folder (DIR, else "data" next to the
+// program): generated.snmprec, then NAME.snmprec, then every *-NAME.snmprec
+// in name order; --data files follow in the order given.
 // Prints "kvxsim ready on 127.0.0.1:PORT" once it answers; stops on SIGTERM.
 
 #include "Agent.h"
@@ -12,6 +15,7 @@
 #include <net-snmp/net-snmp-includes.h>
 #include <net-snmp/agent/net-snmp-agent-includes.h>
 
+#include <algorithm>
 #include <arpa/inet.h>
 #include <csignal>
 #include <cstdio>
@@ -42,6 +46,8 @@ const char* const kDefaultConfig =
 
 struct Options {
   int port = -1;
+  std::string set;
+  std::string dataDir;
   std::vector<std::string> data;
   std::string config;
   std::string log;
@@ -51,8 +57,8 @@ struct Options {
 
 int usage(const char* why) {
   std::fprintf(stderr,
-               "kvxsim: %s\nusage: kvxsim --port N --data FILE [--data FILE ...] [--config FILE] [--flap] "
-               "[--drop N] [--delay MS] [--silent] [--log FILE]\n",
+               "kvxsim: %s\nusage: kvxsim --port N [--set NAME] [--data-dir DIR] [--data FILE ...] "
+               "[--config FILE] [--flap] [--drop N] [--delay MS] [--silent] [--log FILE]\n",
                why);
   return 2;
 }
@@ -84,12 +90,37 @@ bool parseOptions(int argc, char** argv, Options& o, std::string& error) {
         o.data.push_back(v);
       else
         (arg == "--config" ? o.config : o.log) = v;
+    } else if (arg == "--set" || arg == "--data-dir") {
+      if (!(v = value())) return error = arg + (arg == "--set" ? " needs a name" : " needs a folder"), false;
+      (arg == "--set" ? o.set : o.dataDir) = v;
     } else {
       return error = "unknown argument " + arg, false;
     }
   }
   if (o.port < 0 || o.port > 65535) return error = "--port is required", false;
-  if (o.data.empty()) return error = "at least one --data file is required", false;
+  if (o.data.empty() && o.set.empty()) return error = "a --set or at least one --data file is required", false;
+  return true;
+}
+
+// The files of a set, in load order (see the top of this file).
+bool setFiles(const Options& o, std::vector<std::string>& files, std::string& error) {
+  namespace fs = std::filesystem;
+  std::error_code ec;
+  fs::path dir = o.dataDir;
+  if (dir.empty()) dir = fs::read_symlink("/proc/self/exe", ec).parent_path() / "data";
+  const fs::path base = dir / (o.set + ".snmprec");
+  if (!fs::is_regular_file(base, ec))
+    return error = "no set " + o.set + " (" + base.string() + "); give the data folder with --data-dir", false;
+  files = {(dir / "generated.snmprec").string(), base.string()};
+  const std::string suffix = "-" + o.set + ".snmprec";
+  std::vector<std::string> pairs;
+  for (const auto& entry : fs::directory_iterator(dir, ec)) {
+    const std::string name = entry.path().filename().string();
+    if (name.size() > suffix.size() && name.compare(name.size() - suffix.size(), suffix.size(), suffix) == 0)
+      pairs.push_back(name);
+  }
+  std::sort(pairs.begin(), pairs.end());
+  for (const std::string& name : pairs) files.push_back((dir / name).string());
   return true;
 }
 
@@ -158,8 +189,14 @@ int main(int argc, char** argv) {
   std::string error;
   if (!parseOptions(argc, argv, options, error)) return usage(error.c_str());
 
+  std::vector<std::string> files;
+  if (!options.set.empty() && !setFiles(options, files, error)) {
+    std::fprintf(stderr, "kvxsim: %s\n", error.c_str());
+    return 1;
+  }
+  files.insert(files.end(), options.data.begin(), options.data.end());
   kvxsim::MibStore store;
-  for (const std::string& file : options.data) {
+  for (const std::string& file : files) {
     if (!store.load(file, error)) {
       std::fprintf(stderr, "kvxsim: %s\n", error.c_str());
       return 1;

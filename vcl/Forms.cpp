@@ -386,6 +386,8 @@ bool TForm::CloseQuery() {
     return canClose;
 }
 
+void TForm::DoClose(TCloseAction& action) { Fire(OnClose, this, action); }
+
 void TForm::Close() {
     if (FModal) {
         SetModalResult(mrCancel);
@@ -394,7 +396,7 @@ void TForm::Close() {
     if (!CloseQuery()) return;
     TCloseAction action = caHide;
     QPointer<QWidget> alive(Widget());
-    Fire(OnClose, this, action);
+    DoClose(action);
     if (!alive || action == caNone) return;
     if (Application->MainForm() == this) {
         Application->Terminate();
@@ -418,7 +420,7 @@ void TForm::CloseModal() {
     QPointer<QWidget> alive(Widget());
     if (CloseQuery()) {
         action = caHide;
-        Fire(OnClose, this, action);
+        DoClose(action);
     }
     if (!alive) return;
     if (action == caNone)

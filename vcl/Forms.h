@@ -109,6 +109,11 @@ public:
     void WindowGeometryChanged();
 
 protected:
+    // Runs OnClose; a derived form may act once the action is known.
+    virtual void DoClose(TCloseAction& action);
+public:
+
+protected:
     int FrameWidth() const override;
     int FrameHeight() const override;
     void BoundsChanged() override;

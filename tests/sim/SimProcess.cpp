@@ -44,6 +44,10 @@ std::string SimProcess::program() { return KVXSIM_PROGRAM; }
 
 std::string SimProcess::dataFile(const std::string& name) { return std::string(KVXSIM_DATA_DIR) + "/" + name; }
 
+std::vector<std::string> SimProcess::setArgs(const std::string& name) {
+  return {"--set", name, "--data-dir", KVXSIM_DATA_DIR};
+}
+
 std::string SimProcess::address() const { return "127.0.0.1:" + std::to_string(port_); }
 
 SimProcess::SimProcess(const std::vector<std::string>& args) {

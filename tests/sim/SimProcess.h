@@ -2,7 +2,7 @@
 // A simulated switch (kvxsim) for tests: started on a free loopback port,
 // stopped by its process id.
 //
-//   kvxtest::SimProcess sim({"--data", kvxtest::SimProcess::dataFile("stack2.snmprec")});
+//   kvxtest::SimProcess sim(kvxtest::SimProcess::setArgs("stack2"));
 //   ASSERT_TRUE(sim.ready()) << sim.error();
 //   ... talk SNMP to sim.address() ("127.0.0.1:PORT") ...
 
@@ -33,6 +33,9 @@ class SimProcess {
 
   // Path of a data file of the simulator (sim/data/<name>).
   static std::string dataFile(const std::string& name);
+  // The arguments that load a whole simulated switch: "stack2" or
+  // "standalone" (generated data, the base file and every window's file).
+  static std::vector<std::string> setArgs(const std::string& name);
   // Path of the kvxsim program.
   static std::string program();
 

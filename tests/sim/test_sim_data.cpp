@@ -1,5 +1,6 @@
 // The two scenarios serve what the main window and the front panels read at
-// start, at every port instance a front panel's buttons carry.
+// start, at every port instance a front panel's buttons carry: from their
+// base files alone, and as whole switches (--set) with the generated data.
 
 #include "SimProcess.h"
 #include "SnmpTools.h"
@@ -36,6 +37,11 @@ struct Scenario {
   std::string file;
   std::string stackMode;
   std::vector<Unit> units;
+  bool wholeSet = false;  // --set with the file's name instead of --data
+  std::string name() const { return file.substr(0, file.find('.')); }
+  std::vector<std::string> args() const {
+    return wholeSet ? SimProcess::setArgs(name()) : std::vector<std::string>{"--data", SimProcess::dataFile(file)};
+  }
 };
 
 // The port instances of the buttons of a unit's front panel.
@@ -66,11 +72,11 @@ std::vector<int> octetsOf(std::string hex) {
   return out;
 }
 
-void PrintTo(const Scenario& s, std::ostream* os) { *os << s.file; }
+void PrintTo(const Scenario& s, std::ostream* os) { *os << s.file << (s.wholeSet ? " (set)" : ""); }
 
 class ScenarioTest : public testing::TestWithParam<Scenario> {
  protected:
-  SimProcess sim{{"--data", SimProcess::dataFile(GetParam().file)}};
+  SimProcess sim{GetParam().args()};
 };
 
 TEST_P(ScenarioTest, ServesStackModeAndUnitTable) {
@@ -122,9 +128,16 @@ TEST_P(ScenarioTest, PortRowsAtEveryButtonInstance) {
         << "control ." << column;
 }
 
+const Scenario kStack2{"stack2.snmprec", "1", {{"KVX-2024G", 2}, {"KVX-1024", 1}}};
+const Scenario kStandalone{"standalone.snmprec", "2", {{"KVX-2024G", 2}}};
+
+Scenario wholeSet(Scenario s) {
+  s.wholeSet = true;
+  return s;
+}
+
 INSTANTIATE_TEST_SUITE_P(Data, ScenarioTest,
-                         testing::Values(Scenario{"stack2.snmprec", "1", {{"KVX-2024G", 2}, {"KVX-1024", 1}}},
-                                         Scenario{"standalone.snmprec", "2", {{"KVX-2024G", 2}}}),
-                         [](const auto& info) { return info.param.file.substr(0, info.param.file.find('.')); });
+                         testing::Values(kStack2, kStandalone, wholeSet(kStack2), wholeSet(kStandalone)),
+                         [](const auto& info) { return info.param.name() + (info.param.wholeSet ? "_set" : ""); });
 
 }  // namespace

@@ -257,6 +257,7 @@ TEST(SimProgram, RefusesBadCommandLinesAndData) {
       {"--port 0 --data " + SimProcess::dataFile("stack2.snmprec") + " --drop x", 2, "--drop needs a number"},
       {"--port 0 --data " + bad, 1, ":2: bad value for type 2"},
       {"--port 0 --data /nonexistent/file", 1, "cannot open"},
+      {"--port 0 --set nosuch --data-dir " + SimProcess::dataFile(""), 1, "no set nosuch"},
   };
   for (const Case& c : cases) {
     const std::string output = uniqueFile("output");
