@@ -7,6 +7,7 @@
 #include "panels/Artwork.h"
 #include "panels/PanelForms.h"
 #include "app/MainForm.h"
+#include "mib/Oid_stacking.h"
 #include "app/WaitingForm.h"
 #include "snmp/QvSNMPRequest2Leds.h"
 #include "vcl/Buttons.h"
@@ -96,10 +97,10 @@ void TMainForm::BuildPanels() {
         TListItems* items = UnitListView->Items();
         for (int i = 0; i < items->Count(); ++i) {
             TListItem* item = items->Item(i);
-            const std::string exist = item->SubItems()->Strings(7);
+            const std::string exist = item->SubItems()->Strings(UnitListSubItem(muExistState));
             if (exist == "no-exist" || exist == "(NOTDONE)") continue;
             ++PanelCount;
-            AddUnitPanel(item->SubItems()->Strings(6), item->Caption());
+            AddUnitPanel(item->SubItems()->Strings(UnitListSubItem(muModuleName)), item->Caption());
         }
         SetPortPopupMenus();
     } catch (const std::exception& e) {

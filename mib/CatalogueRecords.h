@@ -27,3 +27,12 @@ constexpr bool EndsAtItsNullRecord(const DescriptorRecord (&table)[N])
             return false;
     return table[N - 1].oid == nullptr;
 }
+
+// True when the names a window binds a table's records by (an enumeration
+// whose last entry is their count) cover the table exactly, so that a record
+// added or removed cannot shift a binding silently.
+template <std::size_t N>
+constexpr bool HasRecordCount(const DescriptorRecord (&)[N], int count)
+{
+    return N == std::size_t(count) + 1;
+}

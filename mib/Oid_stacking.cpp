@@ -129,6 +129,7 @@ constexpr DescriptorRecord MainWindowUnitTable[] = {
     {},
 };
 static_assert(EndsAtItsNullRecord(MainWindowUnitTable));
+static_assert(HasRecordCount(MainWindowUnitTable, MainWindowUnitRecordCount));
 
 constexpr DescriptorRecord SwitchFrontPanelLedStatus[] = {
     Var("1.3.6.1.4.1.32473.11.70.8.2.1.1.6", "Management Front Panel Led Status", SYN_OCTETSTR, ACC_READONLY),

@@ -11,6 +11,21 @@ extern const DescriptorRecord UnitInformation[];  // 1.3.6.1.4.1.32473.12.11.1.9
 extern const DescriptorRecord StackingMode[];  // 1.3.6.1.4.1.32473.12.11.1
 extern const DescriptorRecord UnitTable[];  // 1.3.6.1.4.1.32473.12.11.1.9.4.1
 extern const DescriptorRecord MainWindowUnitTable[];  // 1.3.6.1.4.1.32473.12.11.1.9.4.1
+// The records of MainWindowUnitTable by name. In the unit list the first is
+// a row's caption and record k its sub-item k - 1 (UnitListSubItem).
+enum MainWindowUnitRecord {
+    muID,
+    muMacAddress,
+    muStartPort,
+    muPortRange,
+    muLedStatus,
+    muCurrentMode,
+    muVersion,
+    muModuleName,
+    muExistState,
+    MainWindowUnitRecordCount
+};
+constexpr int UnitListSubItem(MainWindowUnitRecord record) { return int(record) - 1; }
 extern const DescriptorRecord SwitchFrontPanelLedStatus[];  // 1.3.6.1.4.1.32473.11.70.8.2.1.1
 extern const DescriptorRecord UnitFrontPanelLedStatus[];  // 1.3.6.1.4.1.32473.12.11.1.9.4.1
 extern const DescriptorRecord SnmpCounters[];  // 1.3.6.1.2.1.11

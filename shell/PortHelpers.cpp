@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "mib/Oid_stacking.h"
 #include "shell/AppContext.h"
 #include "shell/SwitchModels.h"
 #include "shell/StackingPortUitForm.h"
@@ -66,11 +67,11 @@ void FillPortSheet(TStackingPortUitForm* picker, TTabSheet* sheet) {
     const int rows = std::min(UnitCount, UnitList->Items()->Count());
     for (int r = 0; r < rows; ++r) {
         TListItem* row = UnitList->Items()->Item(r);
-        if (Cell(row, 7) == "no-exist") continue;
-        const std::string model = Cell(row, 6);
+        if (Cell(row, UnitListSubItem(muExistState)) == "no-exist") continue;
+        const std::string model = Cell(row, UnitListSubItem(muModuleName));
         // The start port takes no part in showing the unit; a cell the walk
         // did not reach ("(NOTDONE)") counts as 0 instead of failing.
-        const int startPort = StrToIntDef(Cell(row, 1), 0);
+        const int startPort = StrToIntDef(Cell(row, UnitListSubItem(muStartPort)), 0);
         TStackingPortUitForm::ShowUnitPorts(picker, row->Caption(), model, startPort, PortCountOfModel(model),
                                             kColumns);
     }
