@@ -73,12 +73,33 @@ void ApplyFormats(TSNMPEditorPanel* panel, const std::vector<GenericFormat>& for
     }
 }
 
+// Masked records: the editor row and, on a table, the list column.
+void ApplyMasks(TSNMPEditorPanel* panel, const std::vector<int>& masked)
+{
+    if (masked.empty()) return;
+    for (int index : masked) panel->EditsPanel->SetRowPasswordChar(index, kMaskChar);
+    auto* table = dynamic_cast<TSNMPListViewPanel*>(panel);
+    if (!table) return;
+    TListView* list = table->ListViewPanel->ListView;
+    table->Binder->BuildColumns();
+    const std::vector<int> columns = table->Binder->ColumnVariables();
+    for (int index : masked)
+        for (std::size_t c = 0; c < columns.size(); ++c)
+            if (columns[c] == index && int(c) < list->Columns()->Count())
+                list->Columns()->Items(int(c))->SetPasswordChar(kMaskChar);
+}
+
+void ClearDoubleClick(TSNMPEditorPanel* panel)
+{
+    if (auto* table = dynamic_cast<TSNMPListViewPanel*>(panel)) table->ListViewPanel->ListView->OnDblClick = nullptr;
+}
+
 // The settings a table or an editor takes alike; pages take their own
-// formats and buttons.
+// formats, masks, buttons and double click.
 void ApplyPanelSettings(const GenericWindow& window, TSNMPEditorPanel* panel)
 {
     TEditsPanel* rows = panel->EditsPanel;
-    for (int index : window.masked) rows->SetRowPasswordChar(index, kMaskChar);
+    ApplyMasks(panel, window.masked);
     for (int index : window.mayStayEmpty)
         if (TWinControl* control = rows->Rows[std::size_t(index)].ValueCtrl) control->Tag = kMayStayEmptyTag;
     if (window.charset >= 0)
@@ -94,14 +115,6 @@ void ApplyPanelSettings(const GenericWindow& window, TSNMPEditorPanel* panel)
     if (!table) return;
     TListView* list = table->ListViewPanel->ListView;
     if (window.charset >= 0) list->Font()->SetCharset(window.charset);
-    if (!window.masked.empty()) {
-        table->Binder->BuildColumns();
-        const std::vector<int> columns = table->Binder->ColumnVariables();
-        for (int index : window.masked)
-            for (std::size_t c = 0; c < columns.size(); ++c)
-                if (columns[c] == index && int(c) < list->Columns()->Count())
-                    list->Columns()->Items(int(c))->SetPasswordChar(kMaskChar);
-    }
     if (window.clearDoubleClick) list->OnDblClick = nullptr;
 }
 
@@ -123,7 +136,9 @@ TSNMPEditorPanel* BuildPanels(const GenericWindow& window, TConfigForm* form)
                                             page.delText)
                     : form->AddEditorPage(page.caption, binder);
             ApplyFormats(panel, page.formats);
-            HideButtons(panel->BtnPanel, page.hiddenButtons, window.showStop);
+            ApplyMasks(panel, page.masked);
+            if (page.clearDoubleClick) ClearDoubleClick(panel);
+            HideButtons(panel->BtnPanel, page.hiddenButtons, window.showStop || page.showStop);
         }
         return nullptr;
     }

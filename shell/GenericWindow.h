@@ -61,6 +61,12 @@ struct GenericPage {
     const char* delText = nullptr;
     std::vector<GenericFormat> formats;
     unsigned hiddenButtons = 0;
+    // The page's Stop button shown.
+    bool showStop = false;
+    // The page's list no longer opens the Edit dialog on a double click.
+    bool clearDoubleClick = false;
+    // Records shown masked on this page (list column, editor row and row hint).
+    std::vector<int> masked;
 };
 
 struct GenericWindow {

@@ -15,7 +15,7 @@ void RegisterOidOspfv3(CatalogueRegistry& registry)
     registry.Add("OSPFv3 Area LSDB Table", file, Ospfv3AreaLsdbTable,
                  {{MVT_FMV, 4, "menu Layer 3 > OSPFv3 > Area LSDB Table"}});
     registry.Add("OSPFv3 Link LSDB Table", file, Ospfv3LinkLsdbTable,
-                 {{MVT_FMV, 4, "menu Layer 3 > OSPFv3 > Link LSDB Table"}});
+                 {{MVT_FMV, 5, "menu Layer 3 > OSPFv3 > Link LSDB Table"}});
     registry.Add("OSPFv3 Interface Table", file, Ospfv3InterfaceTable,
                  {{MVT_UMV, 2, "menu Layer 3 > OSPFv3 > Interface Table"}});
     registry.Add("OSPFv3 Virtual Interface Table", file, Ospfv3VirtualInterfaceTable,
@@ -27,5 +27,5 @@ void RegisterOidOspfv3(CatalogueRegistry& registry)
     registry.Add("OSPFv3 Area Aggregate Table", file, Ospfv3AreaAggregateTable,
                  {{MVT_UMV, 5, "menu Layer 3 > OSPFv3 > Area Aggregate Table"}});
     registry.Add("OSPFv3 Virtual Link LSDB Table", file, Ospfv3VirtualLinkLsdbTable,
-                 {{MVT_FMV, 4, "menu Layer 3 > OSPFv3 > Virtual Link LSDB Table"}});
+                 {{MVT_FMV, 5, "menu Layer 3 > OSPFv3 > Virtual Link LSDB Table"}});
 }

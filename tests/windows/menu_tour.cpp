@@ -49,6 +49,8 @@ namespace {
 // Refusals that are right for the simulated switch's state: the command
 // shows this message and opens no window (handler name, message).
 const std::map<std::string, std::string> ExpectedRefusals = {
+    // Q-in-Q is disabled on the simulated switch: the table opens without Edit.
+    {"QinQPortTable1Click", "You should enable Q-in-Q before an edit action!"},
 };
 
 const char* const BrowserPrograms[] = {"MIB", "IFMib", "Rmon", "Bridge", "Layer3"};

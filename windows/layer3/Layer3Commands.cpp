@@ -1,8 +1,31 @@
 #include "windows/layer3/Layer3Commands.h"
 
+#include "windows/layer3/Layer3GenericCommands.h"
+
+namespace {
+
+void Append(std::vector<MenuCommand>& table, std::vector<MenuCommand> rows)
+{
+    for (MenuCommand& row : rows) table.push_back(std::move(row));
+}
+
+std::vector<MenuCommand> BuildTable()
+{
+    std::vector<MenuCommand> table = {
+        // ---- purpose-built Layer 3 windows ----
+        // ---- end of purpose-built Layer 3 windows ----
+    };
+    Append(table, IpManagementGenericCommands());
+    Append(table, DhcpDnsGenericCommands());
+    Append(table, RoutingGenericCommands());
+    return table;
+}
+
+}  // namespace
+
+// One row a command; the menu tree finds each by its handler name.
 const std::vector<MenuCommand>& Layer3Commands()
 {
-    static const std::vector<MenuCommand> table = {
-    };
+    static const std::vector<MenuCommand> table = BuildTable();
     return table;
 }
