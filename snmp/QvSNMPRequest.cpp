@@ -427,7 +427,9 @@ void QvSNMPRequest::OnAsyncReply(int reason, Pdu& pdu, SnmpTarget& target, std::
         report.agentPort = static_cast<std::uint16_t>(std::atoi(address.c_str() + slash + 1));
 
     report.finished = true;
-    if ((report.code == 0 && readBack) || (report.code == QVERR_NO_SUCH_NAME && IsTableList())) {
+    // Only a get's reply carries values; an SNMPv1 agent refuses a set with
+    // noSuchName, which must stay the set's error and not end a walk.
+    if (readBack && (report.code == 0 || (report.code == QVERR_NO_SUCH_NAME && IsTableList()))) {
         try {
             switch (ProcessReply(pdu, report.code, false)) {
             case ReplyEnd::Row:
@@ -527,8 +529,24 @@ void QvSNMPRequest::SetSync(bool& ok, QvSNMPError& report, const std::string& Sk
 void QvSNMPRequest::SetAsync(bool& ok, QvSNMPCompletion completion, void* completionData,
                              const std::string& SkipList, QvSNMPValueSupplier* ValueSupplier)
 {
-    SetMessage message;
-    if (!PrepareSet(ok, message, SkipList, ValueSupplier))
+    const std::shared_ptr<SetMessage> message = EncodeSet(ok, SkipList, ValueSupplier);
+    if (message)
+        SendSet(ok, *message, completion, completionData);
+}
+
+std::shared_ptr<QvSNMPRequest::SetMessage> QvSNMPRequest::EncodeSet(bool& ok, const std::string& SkipList,
+                                                                    QvSNMPValueSupplier* ValueSupplier)
+{
+    auto message = std::make_shared<SetMessage>();
+    if (!PrepareSet(ok, *message, SkipList, ValueSupplier))
+        return nullptr;
+    return message;
+}
+
+void QvSNMPRequest::SendSet(bool& ok, SetMessage& message, QvSNMPCompletion completion, void* completionData)
+{
+    ok = Active;
+    if (!Active)
         return;
     auto record = NewRecord(0, completion, completionData);
     const int status = GlobalSession ? GlobalSession->set(message.pdu, *message.target, SnmpCallbackTrampoline, record.get())

@@ -82,6 +82,11 @@ public:
     void SetSync(bool& ok, QvSNMPError& report, const std::string& SkipList, QvSNMPValueSupplier* ValueSupplier);
     void SetAsync(bool& ok, QvSNMPCompletion completion, void* completionData, const std::string& SkipList,
                   QvSNMPValueSupplier* ValueSupplier);
+    // SetAsync in two steps: the message is built from the variables as they
+    // are now (null and ok false while not Active), and sent later.
+    struct SetMessage;
+    std::shared_ptr<SetMessage> EncodeSet(bool& ok, const std::string& SkipList, QvSNMPValueSupplier* ValueSupplier);
+    void SendSet(bool& ok, SetMessage& message, QvSNMPCompletion completion, void* completionData);
     // The handler of every asynchronous reply, time-out and session end.
     void OnAsyncReply(int reason, Pdu& pdu, SnmpTarget& target, std::uint8_t readBack, QvSNMPCompletion completion,
                       void* completionData);
@@ -134,7 +139,6 @@ private:
     // Stores a get's reply into the variables; `syncEnd` selects the
     // blocking get's handling of noSuchName (reported, then read).
     ReplyEnd ProcessReply(const Pdu& pdu, int code, bool syncEnd);
-    struct SetMessage;
     // The skip list, supplied values and write expressions applied for this
     // set only; false (ok false) when the request is not active.
     bool PrepareSet(bool& ok, SetMessage& message, const std::string& SkipList, QvSNMPValueSupplier* ValueSupplier);

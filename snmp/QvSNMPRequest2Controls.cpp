@@ -37,6 +37,7 @@ QvSNMPRequest2Controls::QvSNMPRequest2Controls(TWinControl* owner) : Owner(owner
 QvSNMPRequest2Controls::~QvSNMPRequest2Controls()
 {
     Busy = false;
+    Waiting.clear();
     // The request still waits for its outstanding replies; by then this
     // binder is gone, so they must not reach its completions.
     Request.DropCompletions();
@@ -115,9 +116,22 @@ void QvSNMPRequest2Controls::ShowStatus(const char* text)
 
 // ---- get ----
 
+const char* const QvSNMPRequest2Controls::BusyMessage = "The previous request is still under way!";
+
 bool QvSNMPRequest2Controls::Get()
 {
+    if (Mode == 1 && (InFlight || !Waiting.empty())) {
+        QueueGet();
+        return true;
+    }
+    if (Mode == 1)
+        return StartGet();
     Operation = 0;
+    if (Mode == 0 && Busy) {
+        // A click handled between the rows of this binder's own walk.
+        ShowStatus(BusyMessage);
+        return false;
+    }
     BeforeGet();
     const std::string filterText = BuildFilterText();
     RowCount = 0;
@@ -152,22 +166,83 @@ bool QvSNMPRequest2Controls::Get()
             ShowStatus(Request.LastReport.message);  // else the earlier line would stand as this read's outcome
         return ok;
     }
-    if (Mode == 1) {
-        Busy = true;
-        if (!Request.Active) {
-            Busy = false;
-            return true;
-        }
-        const bool ok = Guarded(Busy, [&] {
-            bool ok = false;
-            Request.GetAsync(ok, &QvSNMPRequest2Controls::OnGetReply, this, true);
-            return ok;
-        });
-        if (!ok)
-            Busy = false;
-        return ok;
-    }
     return true;
+}
+
+void QvSNMPRequest2Controls::QueueGet()
+{
+    // A Get already waiting last in line reads after every write before it.
+    if (Waiting.empty() || Waiting.back().set)
+        Waiting.push_back(WaitingRequest());
+    Busy = true;
+}
+
+bool QvSNMPRequest2Controls::StartGet()
+{
+    Operation = 0;
+    BeforeGet();
+    RowCount = 0;
+    Busy = true;
+    if (!Request.Active) {
+        Busy = false;
+        return true;
+    }
+    const bool ok = Guarded(Busy, [&] {
+        bool ok = false;
+        Request.GetAsync(ok, &QvSNMPRequest2Controls::OnGetReply, this, true);
+        return ok;
+    });
+    if (ok)
+        InFlight = true;
+    else
+        Busy = false;
+    return ok;
+}
+
+QvSNMPError QvSNMPRequest2Controls::SendFailure() const
+{
+    QvSNMPError failure = Request.LastReport;
+    if (failure.code == 0) {
+        failure.code = QVERR_CLASS_FAILED;
+        failure.message = MessageOfCode(QVERR_CLASS_FAILED);
+    }
+    return failure;
+}
+
+bool QvSNMPRequest2Controls::StartNextRequest()
+{
+    while (!Waiting.empty()) {
+        if (!Request.Active) {
+            // Stopped: nothing more is sent.
+            Waiting.clear();
+            break;
+        }
+        const WaitingRequest next = Waiting.front();
+        Waiting.pop_front();
+        bool sent = false;
+        QvSNMPError failure;
+        try {
+            Request.LastReport = QvSNMPError();
+            sent = next.set ? SendSet(next) : StartGet();
+            if (!sent)
+                failure = SendFailure();
+        } catch (const Exception& e) {
+            failure.code = e.HelpContext;
+            failure.message = e.Message;
+        }
+        if (sent && InFlight)
+            return true;
+        if (!sent) {
+            // A request that cannot be sent ends with its error.
+            if (next.set)
+                EndSet(&failure);
+            else
+                EndGet(&failure, nullptr);
+            return InFlight;
+        }
+    }
+    Busy = false;
+    return false;
 }
 
 void QvSNMPRequest2Controls::OnGetReply(void* binder, QvSNMPError* report, QvSNMPVarList*)
@@ -178,12 +253,7 @@ void QvSNMPRequest2Controls::OnGetReply(void* binder, QvSNMPError* report, QvSNM
 void QvSNMPRequest2Controls::OnGetReplied(QvSNMPError* report)
 {
     if (report->code != 0) {
-        Busy = false;
-        Operation = 0;
-        if (GetFinished)
-            GetFinished(this, report);
-        else
-            OnGetError(report);
+        EndGet(report, nullptr);
         return;
     }
     try {
@@ -191,50 +261,64 @@ void QvSNMPRequest2Controls::OnGetReplied(QvSNMPError* report)
         if (IsTableList() && !report->finished) {
             TakeRow(filterText);
             if (!Request.Active) {
-                StopReport(report);
+                AfterGet();
+                EndGet(report, StopMessage);
                 return;
             }
             bool ok = false;
+            Request.LastReport = QvSNMPError();
             Request.GetAsync(ok, &QvSNMPRequest2Controls::OnGetReply, this, false);
-            if (!ok)
-                Busy = false;
+            if (!ok) {
+                QvSNMPError failure = SendFailure();
+                EndGet(&failure, nullptr);
+            }
             return;
         }
         if (!IsTableList())
             TakeRow(filterText);
     } catch (const Exception& e) {
-        Busy = false;
-        Operation = 0;
-        ShowOutcome(e.Message);
+        QvSNMPError failure;
+        failure.code = e.HelpContext;
+        failure.message = e.Message;
+        EndGet(&failure, nullptr);
         return;
     }
     AfterGet();
-    Busy = false;
-    if (!StatusTarget)
-        return;
-    Operation = 0;
-    ShowStatus(QvSnmpMessages->Text(0));
-    if (GetFinished)
-        GetFinished(this, report);
+    EndGet(report, QvSnmpMessages->Text(0));
 }
 
-void QvSNMPRequest2Controls::StopReport(QvSNMPError* reply)
+// okText: the status of a walk that ended ("Ok!" or the stop), null for a failure.
+void QvSNMPRequest2Controls::EndGet(QvSNMPError* report, const char* okText)
 {
-    AfterGet();
-    Busy = false;
-    if (!StatusTarget)
-        return;
+    InFlight = false;
+    if (!Request.Active)
+        Waiting.clear();
+    const bool last = Waiting.empty();
+    Busy = !last;
     Operation = 0;
-    QvSNMPError stop;
-    stop.code = 0;
-    stop.message = StopMessage;
-    stop.serial = -1;
-    if (Request.ErrorHandler)
-        Request.ErrorHandler(&stop);
-    else
-        ShowStatus(stop.message);
-    if (GetFinished)
-        GetFinished(this, reply);
+    if (!okText) {
+        if (last && GetFinished)
+            GetFinished(this, report);
+        else
+            OnGetError(report);
+    } else if (StatusTarget) {
+        if (okText == StopMessage) {
+            QvSNMPError stop;
+            stop.code = 0;
+            stop.message = StopMessage;
+            stop.serial = -1;
+            if (Request.ErrorHandler)
+                Request.ErrorHandler(&stop);
+            else
+                ShowStatus(stop.message);
+        } else {
+            ShowStatus(okText);
+        }
+        if (last && GetFinished)
+            GetFinished(this, report);
+    }
+    if (!last)
+        StartNextRequest();
 }
 
 void QvSNMPRequest2Controls::OnGetError(QvSNMPError* report)
@@ -248,22 +332,29 @@ void QvSNMPRequest2Controls::OnGetError(QvSNMPError* report)
 bool QvSNMPRequest2Controls::Set(std::uint8_t refreshAfterSet, bool prepare, const char* SkipList,
                                  QvSNMPValueSupplier* ValueSupplier)
 {
+    const bool occupied = InFlight || !Waiting.empty();
     Operation = 1;
-    RefreshAfterSet = refreshAfterSet;
+    if (!occupied)
+        RefreshAfterSet = refreshAfterSet;
     BeforeSet();
     if (prepare)
         PrepareSet();
     if (Mode != 0 && Mode != 1)
         return true;
     const std::string skip = SkipList ? SkipList : "";
+    if (Mode == 0 && Busy) {
+        ShowStatus(BusyMessage);
+        return false;
+    }
     if (!Request.Active) {
         // Nothing is sent, so nothing may look like a success.
-        Busy = false;
+        if (!occupied)
+            Busy = false;
         ShowStatus(StopMessage);
         return false;
     }
-    Busy = true;
     if (Mode == 0) {
+        Busy = true;
         QvSNMPError report;
         const bool ok = Guarded(Busy, [&] {
             bool ok = false;
@@ -282,12 +373,38 @@ bool QvSNMPRequest2Controls::Set(std::uint8_t refreshAfterSet, bool prepare, con
             Get();
         return ok;
     }
-    const bool ok = Guarded(Busy, [&] {
-        bool ok = false;
-        Request.SetAsync(ok, &QvSNMPRequest2Controls::OnSetReply, this, skip, ValueSupplier);
-        return ok;
-    });
-    if (!ok)
+    // Built now, from the variables as they are: the caller may restore
+    // access words and clear its controls as soon as this returns.
+    WaitingRequest request;
+    request.refreshAfterSet = refreshAfterSet;
+    bool ok = false;
+    try {
+        request.set = Request.EncodeSet(ok, skip, ValueSupplier);
+    } catch (const Exception& e) {
+        if (!occupied)
+            Busy = false;
+        throw Exception(e.Message, e.HelpContext);
+    }
+    if (!request.set)
+        return false;
+    if (occupied) {
+        Waiting.push_back(request);
+        Busy = true;
+        return true;
+    }
+    return SendSet(request);
+}
+
+bool QvSNMPRequest2Controls::SendSet(const WaitingRequest& set)
+{
+    Operation = 1;
+    RefreshAfterSet = set.refreshAfterSet;
+    Busy = true;
+    bool ok = false;
+    Request.SendSet(ok, *set.set, &QvSNMPRequest2Controls::OnSetReply, this);
+    if (ok)
+        InFlight = true;
+    else if (Waiting.empty())
         Busy = false;
     return ok;
 }
@@ -301,19 +418,25 @@ void QvSNMPRequest2Controls::OnSetReplied(QvSNMPError* report)
 {
     if (report->code == 0)
         AfterSet();
-    Busy = false;
+    EndSet(report);
+}
+
+void QvSNMPRequest2Controls::EndSet(QvSNMPError* report)
+{
+    InFlight = false;
+    if (report->code == 0 && IsTableList() && RefreshAfterSet)
+        QueueGet();
+    if (!Request.Active)
+        Waiting.clear();
+    const bool last = Waiting.empty();
+    Busy = !last;
     Operation = 1;
-    if (SetFinished)
+    if (last && SetFinished)
         SetFinished(this, report);
     else
         OnSetError(report);
-    if (report->code == 0 && IsTableList() && RefreshAfterSet) {
-        try {
-            Get();
-        } catch (const Exception& e) {
-            ShowOutcome(e.Message);
-        }
-    }
+    if (!last)
+        StartNextRequest();
 }
 
 void QvSNMPRequest2Controls::OnSetError(QvSNMPError* report)

@@ -4,8 +4,18 @@
 // list, blocking (Mode 0) or driven by the replies (Mode 1), and writes each
 // outcome as one status line into a memo, a status bar or a status panel, or
 // shows it in a message box. What happens to the values is left to the hooks.
+//
+// One request at a time: in Mode 1 a Set asked while a request of the binder
+// is under way is built at once from the variables as they are then, and
+// sent when the requests before it have ended; a Get asked meanwhile starts
+// after them (joining a Get that already waits last in line). Busy stays
+// true, and the done hook waits, until the last of them has ended; the
+// earlier ones report as if no hook were set. In Mode 0 a Get or Set asked
+// while the binder is busy returns false with BusyMessage.
 #include <cstdint>
+#include <deque>
 #include <functional>
+#include <memory>
 #include <string>
 
 #include "snmp/QvSNMPRequest.h"
@@ -63,7 +73,7 @@ public:
     QvSNMPFinishedEvent GetFinished;
     QvSNMPFinishedEvent SetFinished;
     std::uint8_t Mode = 1;             // 0 synchronous, 1 asynchronous, else only the opening hooks
-    bool Busy = false;
+    bool Busy = false;                 // a request under way or waiting
     TWinControl* Owner;
     int RowCount = 0;
     TPersistent* StatusTarget = nullptr;  // TMemo, TStatusBar or TStatusPanel
@@ -72,7 +82,27 @@ public:
     QvSNMPRequest* MasterRequest = nullptr;
     std::string FilterText;
 
+    // The status line of a blocking request refused while the binder is busy.
+    static const char* const BusyMessage;
+
 private:
+    struct WaitingRequest {
+        std::shared_ptr<QvSNMPRequest::SetMessage> set;  // null for a Get
+        std::uint8_t refreshAfterSet = 0;
+    };
+    bool StartGet();
+    bool SendSet(const WaitingRequest& set);
+    // An asynchronous request has ended: either the next waiting one starts
+    // (true), or this was the last and Busy is cleared (false).
+    bool StartNextRequest();
+    void QueueGet();
+    void EndGet(QvSNMPError* report, const char* okText);
+    void EndSet(QvSNMPError* report);
+    QvSNMPError SendFailure() const;
+
+    bool InFlight = false;  // an asynchronous request awaits its reply
+    std::deque<WaitingRequest> Waiting;
+
     bool AcceptsRow(const std::string& filterText);
     void TakeRow(const std::string& filterText);
     bool IsTableList() const;
@@ -80,5 +110,4 @@ private:
     void ShowOutcome(const std::string& message);
     void OnGetReplied(QvSNMPError* report);
     void OnSetReplied(QvSNMPError* report);
-    void StopReport(QvSNMPError* reply);
 };

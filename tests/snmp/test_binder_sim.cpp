@@ -167,7 +167,9 @@ TEST_F(WithSwitch, LedsAfterAPoll) {
     // Power 03, port 1 "82 03" (lit, blinking), port 2 "01 01" (dark), port 3 lit.
     auto shown = [&](int i) { return static_cast<int>(binder->leds[static_cast<std::size_t>(i)]->shape->Brush()->Color()); };
     EXPECT_EQ(shown(0), kGreen);
-    EXPECT_EQ(shown(1), kGreen);
+    // A blinking LED's shape may be in its dark half when looked at: its
+    // colour is the one it blinks with.
+    EXPECT_EQ(binder->leds[1]->color, kGreen);
     EXPECT_TRUE(binder->leds[1]->blinking);
     EXPECT_EQ(shown(2), kBlack);
     EXPECT_FALSE(binder->leds[2]->blinking);

@@ -2,6 +2,7 @@
 // lines, message boxes and the stop of a walk.
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <regex>
 
 #include "request_test_support.h"
@@ -304,6 +305,174 @@ TEST_F(Driver, ModeTwoRunsOnlyTheOpeningHook)
     EXPECT_TRUE(binder.Get());
     EXPECT_EQ(binder.calls, std::vector<std::string>{"BeforeGet"});
     EXPECT_TRUE(Logged("GETNEXT").empty());
+}
+
+// ---- one request at a time ----
+
+// The agent's log in order: "GETNEXT", "SET" ... one entry a request.
+std::vector<std::string> RequestKinds(const std::string& logPath)
+{
+    std::vector<std::string> kinds;
+    std::ifstream in(logPath);
+    for (std::string line; std::getline(in, line);)
+        kinds.push_back(line.substr(0, line.find(' ')));
+    return kinds;
+}
+
+std::vector<std::string> Walks(int count)
+{
+    std::vector<std::string> kinds;
+    for (int i = 0; i < count * 4; ++i)  // three rows and the walk's end
+        kinds.push_back("GETNEXT");
+    return kinds;
+}
+
+TEST_F(Driver, GetsAskedDuringAWalkWaitAndJoinIntoOne)
+{
+    Recorder binder;
+    TableBinder(binder);
+    binder.SetStatusTarget(memo.get());
+    int finished = 0;
+    binder.GetFinished = [&](QvSNMPRequest2Controls*, QvSNMPError*) { ++finished; };
+    ASSERT_TRUE(binder.Get());
+    // A Refresh pressed three times while the first walk runs.
+    EXPECT_TRUE(binder.Get());
+    EXPECT_TRUE(binder.Get());
+    EXPECT_TRUE(binder.Get());
+    EXPECT_EQ(binder.calls, std::vector<std::string>{"BeforeGet"}) << "nothing cleared under the walk";
+    ASSERT_TRUE(reqtest::PumpUntil([&] { return finished > 0; }));
+    EXPECT_FALSE(binder.Busy);
+    EXPECT_EQ(finished, 1) << "the done hook runs once, after the last";
+    EXPECT_EQ(RequestKinds(logPath), Walks(2));
+    const std::vector<std::string> walk = {"BeforeGet", "Row 1|one|(NOTDONE)|101", "Row 2|two|22|102",
+                                           "Row 3|three|(NOTDONE)|103", "AfterGet"};
+    std::vector<std::string> twoWalks = walk;
+    twoWalks.insert(twoWalks.end(), walk.begin(), walk.end());
+    EXPECT_EQ(binder.calls, twoWalks);
+    EXPECT_EQ(binder.RowCount, 3);
+}
+
+TEST_F(Driver, ASetAskedDuringAWalkIsBuiltAtOnceAndSentAfterIt)
+{
+    Recorder binder;
+    TableBinder(binder);
+    binder.SetStatusTarget(memo.get());
+    int getsDone = 0;
+    int setsDone = 0;
+    binder.GetFinished = [&](QvSNMPRequest2Controls*, QvSNMPError*) { ++getsDone; };
+    binder.SetFinished = [&](QvSNMPRequest2Controls*, QvSNMPError*) { ++setsDone; };
+    ASSERT_TRUE(binder.Get());
+    SelectRow(binder, {"2", "zwei", "22", "102"});
+    ASSERT_TRUE(binder.Set(1, false, "1"));  // the name alone, then a re-read
+    // The window clears its inputs right after the call: the set keeps its value.
+    binder.Request.VarList.GetVar(1)->value = "";
+    binder.Get();  // the window's own re-read joins the set's
+    EXPECT_TRUE(binder.Busy);
+    ASSERT_TRUE(reqtest::PumpUntil([&] { return !binder.Busy; }));
+    std::vector<std::string> expected = Walks(1);
+    expected.push_back("SET");
+    const auto second = Walks(1);
+    expected.insert(expected.end(), second.begin(), second.end());
+    EXPECT_EQ(RequestKinds(logPath), expected);
+    EXPECT_EQ(getsDone, 1);
+    EXPECT_EQ(setsDone, 0) << "the set was not the last request";
+    EXPECT_EQ(binder.calls, (std::vector<std::string>{"BeforeGet", "BeforeSet", "Row 1|one|(NOTDONE)|101",
+                                                      "Row 2|two|22|102", "Row 3|three|(NOTDONE)|103", "AfterGet",
+                                                      "AfterSet", "BeforeGet", "Row 1|one|(NOTDONE)|101",
+                                                      "Row 2|zwei|22|102", "Row 3|three|(NOTDONE)|103", "AfterGet"}))
+        << "the re-read shows the value the set sent";
+    const auto lines = MemoLines();
+    ASSERT_EQ(lines.size(), 3u);
+    EXPECT_EQ(Timeless(lines[0]), "Get: Ok! Receive at TIME.");
+    EXPECT_EQ(Timeless(lines[1]), "Set: Ok! Receive at TIME.");
+    EXPECT_EQ(Timeless(lines[2]), "Get: Ok! Receive at TIME.");
+    EXPECT_TRUE(boxes.empty());
+}
+
+TEST_F(Driver, AGetAfterTwoSetsReadsAfterBoth)
+{
+    Recorder binder;
+    TableBinder(binder);
+    binder.SetStatusTarget(memo.get());
+    ASSERT_TRUE(binder.Get());
+    SelectRow(binder, {"1", "eins", "(NOTDONE)", "101"});
+    ASSERT_TRUE(binder.Set(0, false, "1"));
+    ASSERT_TRUE(binder.Get());
+    SelectRow(binder, {"3", "drei", "(NOTDONE)", "103"});
+    ASSERT_TRUE(binder.Set(0, false, "1"));
+    ASSERT_TRUE(binder.Get());
+    ASSERT_TRUE(reqtest::PumpUntil([&] { return !binder.Busy; }));
+    std::vector<std::string> expected;
+    for (const char* step : {"walk", "SET", "walk", "SET", "walk"}) {
+        const auto part = std::string(step) == "walk" ? Walks(1) : std::vector<std::string>{step};
+        expected.insert(expected.end(), part.begin(), part.end());
+    }
+    EXPECT_EQ(RequestKinds(logPath), expected);
+    EXPECT_EQ(binder.calls.back(), "AfterGet");
+    EXPECT_EQ(binder.calls[binder.calls.size() - 4], "Row 1|eins|(NOTDONE)|101");
+    EXPECT_EQ(binder.calls[binder.calls.size() - 2], "Row 3|drei|(NOTDONE)|103");
+}
+
+TEST_F(Driver, StopDropsTheWaitingRequestsAndEndsOnce)
+{
+    Recorder binder;
+    TableBinder(binder);
+    binder.SetStatusTarget(memo.get());
+    int finished = 0;
+    binder.GetFinished = [&](QvSNMPRequest2Controls*, QvSNMPError*) { ++finished; };
+    ASSERT_TRUE(binder.Get());
+    SelectRow(binder, {"1", "eins", "(NOTDONE)", "101"});
+    ASSERT_TRUE(binder.Set(1, false, "1"));
+    binder.Request.Active = false;
+    ASSERT_TRUE(reqtest::PumpUntil([&] { return !binder.Busy; }));
+    EXPECT_EQ(finished, 1);
+    EXPECT_EQ(RequestKinds(logPath), std::vector<std::string>{"GETNEXT"});
+}
+
+// A blocking request asked from inside the binder's own walk (a click
+// handled while the walk waits for a reply).
+class ReentrantRecorder : public Recorder {
+public:
+    void RowReceived() override
+    {
+        Recorder::RowReceived();
+        if (RowCount == 0) {
+            nestedGet = Get();
+            nestedSet = Set(0, false, "1");
+        }
+    }
+    bool nestedGet = true;
+    bool nestedSet = true;
+};
+
+TEST_F(Driver, ABlockingRequestOfABusyBinderIsRefused)
+{
+    ReentrantRecorder binder;
+    TableBinder(binder);
+    binder.Mode = 0;
+    binder.SetStatusTarget(memo.get());
+    EXPECT_TRUE(binder.Get());
+    EXPECT_FALSE(binder.nestedGet);
+    EXPECT_FALSE(binder.nestedSet);
+    EXPECT_EQ(binder.RowCount, 3);
+    EXPECT_EQ(RequestKinds(logPath), Walks(1));
+    const auto lines = MemoLines();
+    ASSERT_EQ(lines.size(), 3u);
+    EXPECT_EQ(Timeless(lines[0]), "Get: The previous request is still under way! Receive at TIME.");
+    EXPECT_EQ(Timeless(lines[1]), "Set: The previous request is still under way! Receive at TIME.");
+}
+
+TEST_F(Driver, AnSNMPv1RefusalOfAnAsynchronousTableSetIsTheAgentsError)
+{
+    Recorder binder;
+    reqtest::SetList(binder.Request, {{Oid("1.1.1.1")}, {Oid("1.1.1.10"), SYN_INTEGER, ACC_READWRITE}}, MVT_FMV, 1);
+    int finished = 0;
+    binder.GetFinished = [&](QvSNMPRequest2Controls*, QvSNMPError*) { ++finished; };
+    SelectRow(binder, {"3", "7"});
+    ASSERT_TRUE(binder.Set(1, false, ""));
+    ASSERT_TRUE(reqtest::PumpUntil([&] { return !binder.Busy; }));
+    EXPECT_EQ(boxes, std::vector<std::string>{MessageOfCode(QVERR_NO_SUCH_NAME)});
+    EXPECT_EQ(RequestKinds(logPath), std::vector<std::string>{"SET"}) << "no re-read after a refusal";
 }
 
 TEST(StatusLine, TemplatesAndTargets)

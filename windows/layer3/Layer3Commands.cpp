@@ -1,6 +1,7 @@
 #include "windows/layer3/Layer3Commands.h"
 
 #include "windows/layer3/Layer3GenericCommands.h"
+#include "windows/layer3/Layer3WindowGroups.h"
 
 namespace {
 
@@ -11,10 +12,10 @@ void Append(std::vector<MenuCommand>& table, std::vector<MenuCommand> rows)
 
 std::vector<MenuCommand> BuildTable()
 {
-    std::vector<MenuCommand> table = {
-        // ---- purpose-built Layer 3 windows ----
-        // ---- end of purpose-built Layer 3 windows ----
-    };
+    std::vector<MenuCommand> table;
+    Append(table, IpInterfaceWindowCommands());
+    Append(table, DhcpDnsWindowCommands());
+    Append(table, RoutingWindowCommands());
     Append(table, IpManagementGenericCommands());
     Append(table, DhcpDnsGenericCommands());
     Append(table, RoutingGenericCommands());

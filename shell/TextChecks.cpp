@@ -1,0 +1,83 @@
+#include "shell/TextChecks.h"
+
+#include <cctype>
+
+#include "vcl/Dialogs.h"
+
+namespace {
+
+bool IsHexDigit(char c) {
+    return std::isxdigit(static_cast<unsigned char>(c)) != 0;
+}
+bool IsDigit(char c) {
+    return c >= '0' && c <= '9';
+}
+
+int HexValue(char c) {
+    if (IsDigit(c)) return c - '0';
+    return std::tolower(static_cast<unsigned char>(c)) - 'a' + 10;
+}
+
+// One part of an address: 1 to 3 digits, 1 to 255, or a zero without "00".
+bool IsAddressPart(const std::string& part) {
+    if (part.empty() || part.size() > 3) return false;
+    const int value = std::stoi(part);
+    if (value >= 1 && value <= 255) return true;
+    return value == 0 && part.find("00") == std::string::npos;
+}
+
+bool IsIPv4Text(const std::string& text) {
+    if (text.empty()) return false;
+    std::string part;
+    int dots = 0;
+    // Every character is examined: a valid address followed by more text fails.
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (IsDigit(c)) {
+            part += c;
+        } else if (c == '.') {
+            if (i == 0 || i + 1 >= text.size() || !IsDigit(text[i + 1])) return false;
+            ++dots;
+            if (!IsAddressPart(part)) return false;
+            part.clear();
+        } else {
+            return false;
+        }
+    }
+    return IsAddressPart(part) && dots == 3;
+}
+
+bool IsHexText(const std::string& text, std::size_t length) {
+    if (text.size() != length) return false;
+    for (char c : text)
+        if (!IsHexDigit(c)) return false;
+    return true;
+}
+
+bool Refuse(const std::string& message) {
+    ShowMessage(message);
+    return false;
+}
+
+}  // namespace
+
+bool CheckIPv4Text(const std::string& text, const std::string& message) {
+    return IsIPv4Text(text) || Refuse(message);
+}
+
+bool CheckMacText(const std::string& text) {
+    return IsHexText(text, 12) || Refuse("Invalid MAC address");
+}
+
+bool CheckHexText(const std::string& text, int length, const std::string& message) {
+    return (length >= 0 && IsHexText(text, static_cast<std::size_t>(length))) || Refuse(message);
+}
+
+std::uint32_t HexTextToInt(const std::string& text) {
+    std::uint32_t value = 0;
+    for (char c : text) {
+        if (!IsHexDigit(c)) break;
+        value = value * 16u + static_cast<std::uint32_t>(HexValue(c));
+    }
+    return value;
+}

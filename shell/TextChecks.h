@@ -1,0 +1,17 @@
+#pragma once
+// The text checks that purpose-built windows run on typed addresses and
+// hexadecimal texts before a write. A failed check shows its message once
+// with ShowMessage and returns false; none of them moves the focus.
+#include <cstdint>
+#include <string>
+
+// A dotted IPv4 address: four parts of one to three digits, each 1 to 255,
+// or 0 written as a single digit ("010" passes, "00" fails).
+bool CheckIPv4Text(const std::string& text, const std::string& message);
+// Exactly twelve hexadecimal digits, no separators; else "Invalid MAC address".
+bool CheckMacText(const std::string& text);
+// Exactly `length` hexadecimal digits.
+bool CheckHexText(const std::string& text, int length, const std::string& message);
+// The value of the leading hexadecimal digits, in unsigned 32-bit arithmetic
+// (digits past the eighth push the high ones out); 0 when there are none.
+std::uint32_t HexTextToInt(const std::string& text);

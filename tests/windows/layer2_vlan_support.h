@@ -1,0 +1,122 @@
+#pragma once
+// What the 802.1Q VLAN window tests share: the agent's request log, values
+// read from the agent on the side, port boxes, and the windows opened
+// without a modal loop so that a test drives them step by step.
+#include <cstdio>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "shell/StackingPortUitForm.h"
+#include "snmp/QvSNMPRequest2Controls.h"
+#include "vcl/Classes.h"
+#include "vcl/ComCtrls.h"
+#include "vcl/Forms.h"
+#include "vcl/StdCtrls.h"
+#include "window_test_support.h"
+
+namespace vlantest {
+
+using windowtest::WaitForReads;
+
+inline const std::string kStatic = "1.3.6.1.2.1.17.7.1.4.3.1.";
+
+// The agent's log from line `from` on: "SET oid oid ...", "GETNEXT ...".
+class RequestLog {
+public:
+    explicit RequestLog(std::string path) : path_(std::move(path)) {}
+    std::vector<std::string> Lines() const {
+        std::vector<std::string> lines;
+        std::ifstream in(path_);
+        for (std::string line; std::getline(in, line);) lines.push_back(line);
+        return lines;
+    }
+    void Mark() { mark_ = Lines().size(); }
+    // The lines since Mark() of one kind, without the kind.
+    std::vector<std::string> Since(const std::string& kind) const {
+        std::vector<std::string> found;
+        const auto lines = Lines();
+        for (std::size_t i = mark_; i < lines.size(); ++i)
+            if (lines[i].rfind(kind + " ", 0) == 0) found.push_back(lines[i].substr(kind.size() + 1));
+        return found;
+    }
+    // The kinds of the lines since Mark(), in order.
+    std::vector<std::string> KindsSince() const {
+        std::vector<std::string> kinds;
+        const auto lines = Lines();
+        for (std::size_t i = mark_; i < lines.size(); ++i) kinds.push_back(lines[i].substr(0, lines[i].find(' ')));
+        return kinds;
+    }
+
+private:
+    std::string path_;
+    std::size_t mark_ = 0;
+};
+
+// One object of the agent as it stands, read on the side: a bitmap as
+// upper-case hexadecimal text, a number in decimal, a text as it is.
+inline std::string AgentValue(const std::string& column, const std::string& instance, int syntax = SYN_BITSTR) {
+    QvSNMPRequest2Controls reader(nullptr);
+    const DescriptorRecord records[] = {
+        {column.c_str(), "v", syntax, ACC_READONLY, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr},
+        {nullptr, nullptr, 0, 0, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr},
+    };
+    reader.Request.VarList = QvSNMPVarList(records, MVT_SV, 0);
+    reader.Request.VarList.instance = instance;
+    reader.Mode = 0;
+    if (!reader.Get()) return "(failed)";
+    return reader.Request.VarList.GetVar(0)->value;
+}
+
+inline std::string Octets(const std::string& first, int count) {
+    return first + std::string(2 * (count - first.size() / 2), '0');
+}
+
+inline TListItem* RowOf(TListView* list, const std::string& caption) {
+    for (int i = 0; i < list->Items()->Count(); ++i)
+        if (list->Items()->Item(i)->Caption() == caption) return list->Items()->Item(i);
+    return nullptr;
+}
+
+inline void Tick(TStackingPortUitForm* picker, int box) {
+    static_cast<TCheckBox*>(picker->PortCheckBoxes->Items(box))->SetChecked(true);
+}
+
+inline bool Ticked(TStackingPortUitForm* picker, int box) {
+    return static_cast<TCheckBox*>(picker->PortCheckBoxes->Items(box))->Checked();
+}
+
+// A window built as its menu handler builds it, shown without a modal loop
+// so that the test can drive it step by step; its first reads let finish.
+template <class Form>
+Form* OpenWindow(bool waitRead = true) {
+    auto* form = new Form(nullptr);
+    form->AfterConstruction();
+    form->Show();
+    if (waitRead) {
+        EXPECT_TRUE(WaitForReads(form));
+    }
+    return form;
+}
+
+inline void CloseWindow(TForm* form) {
+    form->Close();
+    delete form;
+}
+
+class VlanWindows : public windowtest::WindowTest {
+protected:
+    static std::string LogPath() { return kvxtest::tempDir() + "/vlan-requests.log"; }
+    static void StartWithLog(const std::string& set, std::vector<std::string> extra = {}) {
+        std::remove(LogPath().c_str());
+        extra.insert(extra.end(), {"--log", LogPath()});
+        StartSwitch(set, extra);
+    }
+    void SetUp() override {
+        WindowTest::SetUp();
+        FillContext();
+    }
+    RequestLog log{LogPath()};
+};
+
+}  // namespace vlantest
