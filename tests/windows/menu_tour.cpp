@@ -153,8 +153,14 @@ public:
         FWindowResult.clear();
         FFirstClass.clear();
         SetModalFormHook([this, position, path, command](TForm* form) { OnModal(form, position, path, *command); });
+        // An item the switch's state disables (802.1X off) is run through its
+        // command all the same, so that the tour still opens its window.
+        const bool disabled = !item->Enabled();
         try {
-            item->Click();
+            if (disabled)
+                RunCommand(*command, item);
+            else
+                item->Click();
         } catch (const std::exception& e) {
             out.result = "exception: " + OneLine(e.what());
         }
@@ -182,6 +188,7 @@ public:
             if (!FFirstClass.empty() && command->kind == CommandKind::Window) out.what = FFirstClass;
             break;
         }
+        if (disabled && out.result.rfind("ok", 0) == 0) out.result += " (item disabled by the switch's state)";
         return out;
     }
 

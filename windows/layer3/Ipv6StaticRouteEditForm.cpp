@@ -1,0 +1,144 @@
+#include "windows/layer3/Ipv6StaticRouteEditForm.h"
+
+#include <cctype>
+#include <exception>
+#include <type_traits>
+
+#include "shell/FeatureForm.h"
+#include "shell/TextChecks.h"
+#include "snmp/QvSNMPRequest2Edits.h"
+#include "vcl/Dialogs.h"
+#include "vcl/StdCtrls.h"
+#include "windows/layer3/Ipv6StaticRouteForm.h"
+
+TIpv6StaticRouteEditForm* Ipv6StaticRouteEditForm = nullptr;
+
+namespace {
+
+constexpr int kBackupNone = 2;  // "none" in the Backup State combo box
+const char* const kBadIpv6 = "Please input a valid IPv6 address";
+
+bool DecimalIn(const std::string& text, long low, long high) {
+    if (text.empty() || text.size() > 9) return false;
+    for (char c : text)
+        if (!std::isdigit(static_cast<unsigned char>(c))) return false;
+    const long value = std::stol(text);
+    return value >= low && value <= high;
+}
+
+}  // namespace
+
+TIpv6StaticRouteEditForm::TIpv6StaticRouteEditForm(TIpv6StaticRouteForm* AOwner)
+    : TBasicForm(AOwner, 360, 330), Table(AOwner) {
+    SetName("Ipv6StaticRouteEditForm");
+    SetCaption("IPv6 Static Route Edit");
+    SetPosition(poOwnerFormCenter);
+    int top = 16;
+    auto row = [this, &top](const char* labelName, const char* caption, auto*& control, const char* name) {
+        auto* label = new TLabel(this);
+        label->SetParent(this);
+        label->SetName(labelName);
+        label->SetBounds(16, top + 4, 96, 13);
+        label->SetCaption(caption);
+        using Control = std::remove_reference_t<decltype(*control)>;
+        control = new Control(this);
+        control->SetParent(this);
+        control->SetName(name);
+        control->SetBounds(116, top, 228, 21);
+        top += 28;
+        return label;
+    };
+    Label1 = row("Label1", "Destination", edtDst, "edtDst");
+    Label2 = row("Label2", "Prefix Length", edtPrefix, "edtPrefix");
+    Label3 = row("Label3", "Interface Name", edtInterface, "edtInterface");
+    Label4 = row("Label4", "Next Hop", edtNextHop, "edtNextHop");
+    Label5 = row("Label5", "Metric", edtMetric, "edtMetric");
+    Label8 = row("Label8", "Backup State", cbxBackup, "cbxBackup");
+    Label7 = row("Label7", "Status", cbxStatus, "cbxStatus");
+    Label6 = row("Label6", "Protocol", edtProtocol, "edtProtocol");
+    Label9 = row("Label9", "Weight", edtWeight, "edtWeight");
+    for (TControl* hidden : {static_cast<TControl*>(Label6), static_cast<TControl*>(edtProtocol),
+                             static_cast<TControl*>(Label9), static_cast<TControl*>(edtWeight)})
+        hidden->SetVisible(false);
+    edtProtocol->SetEnabled(false);
+    cbxStatus->SetEnabled(false);
+
+    btnSet = new TButton(this);
+    btnSet->SetParent(this);
+    btnSet->SetName("btnSet");
+    btnSet->SetBounds(90, top + 40, 80, 25);
+    btnSet->SetCaption("Set");
+    btnClose = new TButton(this);
+    btnClose->SetParent(this);
+    btnClose->SetName("btnClose");
+    btnClose->SetBounds(190, top + 40, 80, 25);
+    btnClose->SetCaption("Close");
+
+    OnActivate = [this](TObject* s) { FormActivate(s); };
+    btnSet->OnClick = [this](TObject* s) { btnSetClick(s); };
+    btnClose->OnClick = [this](TObject* s) { btnCloseClick(s); };
+}
+
+void TIpv6StaticRouteEditForm::FormActivate(TObject*) {
+    TFeatureForm::SelectRowStatus(cbxStatus, TFeatureForm::CreateAndGoItem);
+    cbxStatus->SetEnabled(false);
+    const bool add = RouteDialogMode == rdmAdd;
+    edtDst->SetText(add ? "" : std::string(32, '0'));
+    edtPrefix->SetText(add ? "" : "0");
+    edtDst->SetEnabled(add);
+    edtPrefix->SetEnabled(add);
+    edtInterface->SetText("");
+    edtNextHop->SetText("");
+    edtProtocol->SetText("");
+    edtMetric->SetText("");
+    edtProtocol->SetEnabled(false);
+    cbxBackup->SetItemIndex(kBackupNone);
+}
+
+bool TIpv6StaticRouteEditForm::Refuse(const char* message, TWinControl* control) {
+    if (message) ShowMessage(message);
+    if (control && control->CanFocus()) control->SetFocus();
+    return false;
+}
+
+bool TIpv6StaticRouteEditForm::Checks() {
+    const std::string destination = edtDst->Text();
+    if (RouteDialogMode == rdmAdd) {
+        if (destination.empty()) return Refuse("Please Set Destination Address", nullptr);
+        if (!CheckHexText(destination, 32, kBadIpv6)) return Refuse(nullptr, edtDst);
+        if (edtPrefix->Text().empty()) return Refuse("Please Set Prefix length", nullptr);
+        if (!DecimalIn(edtPrefix->Text(), 0, 128)) return Refuse("Prefix should between 0-128", edtPrefix);
+    }
+    const std::string nextHop = edtNextHop->Text();
+    if (nextHop.empty()) return Refuse("Please Set Next Hop Address", nullptr);
+    if (!CheckHexText(nextHop, 32, kBadIpv6)) return Refuse(nullptr, edtNextHop);
+    if (nextHop == destination) return Refuse("Duplicate IP address, Please input a valid Next Hop", edtNextHop);
+    const std::string metric = edtMetric->Text();
+    if (!metric.empty() && !DecimalIn(metric, 1, 65535)) return Refuse("Metric should between 1-65535", edtMetric);
+    return true;
+}
+
+void TIpv6StaticRouteEditForm::btnSetClick(TObject*) {
+    if (!Checks()) return;
+    QvSNMPRequest2Edits* binder = Table->Ipv6StaticRouteRequest;
+    if (!binder) {
+        Close();
+        return;
+    }
+    try {
+        bool sent = false;
+        {
+            // Row Status "createAndGo" and the Backup State; the metric when given.
+            TFeatureForm::LeaveOut write(binder, {edtMetric->Text().empty() ? i6rMetric : -1});
+            sent = Table->StartSet(binder, 0, true);
+        }
+        if (sent) Table->StartGet(binder);
+    } catch (const std::exception& e) {
+        Table->ShowFailure(binder, e);
+    }
+    Close();
+}
+
+void TIpv6StaticRouteEditForm::btnCloseClick(TObject*) {
+    Close();
+}
