@@ -589,6 +589,12 @@ void QvSNMPRequest2Edits::ControlsToValues(int index) {
 // ---- list view -----------------------------------------------------------
 
 std::vector<int> QvSNMPRequest2Edits::ColumnVariables() const {
+    if (ListView && !listColumns.empty() && int(listColumns.size()) == ListView->Columns()->Count())
+        return listColumns;
+    return ColumnVariablesByAccess();
+}
+
+std::vector<int> QvSNMPRequest2Edits::ColumnVariablesByAccess() const {
     std::vector<int> columns;
     const QvSNMPVarList& vars = Request.VarList;
     for (int v = 0; v < vars.GetCount(); ++v)
@@ -600,6 +606,7 @@ std::vector<int> QvSNMPRequest2Edits::ColumnVariables() const {
 
 void QvSNMPRequest2Edits::AttachListView(TCustomListView* listView, bool autoSelect) {
     ListView = listView;
+    listColumns.clear();
     listView->SetReadOnly(true);
     listView->SetRowSelect(true);
     listView->SetHideSelection(false);
@@ -621,9 +628,14 @@ void QvSNMPRequest2Edits::BuildColumns() {
     if (!ListView) return;
     const QvSNMPVarList& vars = Request.VarList;
     TListColumns* columns = ListView->Columns();
-    if (columns->Count() >= vars.ShownColumnCount() + vars.HiddenColumnCount()) return;
+    if (columns->Count() >= vars.ShownColumnCount() + vars.HiddenColumnCount()) {
+        // Columns made before (or designed): keep the order they were made in.
+        if (listColumns.empty()) listColumns = ColumnVariablesByAccess();
+        return;
+    }
     columns->Clear();
-    for (int v : ColumnVariables()) {
+    listColumns = ColumnVariablesByAccess();
+    for (int v : listColumns) {
         TListColumn* column = columns->Add();
         column->SetCaption(vars.GetVar(v)->label);
         column->SetAutoSize(false);

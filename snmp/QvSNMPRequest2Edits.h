@@ -119,7 +119,9 @@ public:
     QvEditConstraint* Constraints;
     bool AutoSelect = true;
 
-    // The variables shown as list-view columns, in column order.
+    // The variables shown as list-view columns, in column order: the order
+    // the list's columns were built in, which leaving a variable out of a
+    // write (access 0x20) afterwards does not change.
     std::vector<int> ColumnVariables() const;
 
 protected:
@@ -155,8 +157,13 @@ private:
     std::string ComposePart(const ControlBinding& binding, int varSyntax);
     std::string PortListReference(int varIndex) const;
 
+    // The variables as the access words order them now.
+    std::vector<int> ColumnVariablesByAccess() const;
+
     std::vector<BoundControl> boundControls;
     int listViewTicket = 0;
+    // The column order of the attached list, fixed when its columns are built.
+    std::vector<int> listColumns;
     // Value texts from before PrepareSet emptied them, for port lists.
     std::vector<std::string> valuesBeforePrepare;
 };

@@ -415,6 +415,40 @@ TEST_F(Binder, ListViewColumnsRowsAndSelection) {
     binder->PrepareSet();
 }
 
+TEST_F(Binder, AVariableLeftOutOfAWriteKeepsTheRowsColumnsInPlace) {
+    const DescriptorRecord table[] = {
+        Record("1.3.6.1.4.1.32473.99.6.1.1", "Index", SYN_INTEGER, ACC_READONLY),
+        Record("1.3.6.1.4.1.32473.99.6.1.2", "Name", SYN_DISPLAYSTR, ACC_READWRITE),
+        Record("1.3.6.1.4.1.32473.99.6.1.3", "Members", SYN_BITLIST, ACC_READWRITE),
+        kEnd,
+    };
+    binder->Request.VarList = QvSNMPVarList(table, MVT_FMV, 1);
+    auto* view = Make<TListView>();
+    binder->AttachListView(view, true);
+    binder->BeforeGet();
+    const char* rows[][3] = {{"1", "one", "E0"}, {"2", "two", "0100"}};
+    for (const auto& row : rows) {
+        for (int v = 0; v < 3; ++v) Value(v) = row[v];
+        binder->RowReceived();
+    }
+    binder->AfterGet();
+
+    // A window leaves the name out of the next write, then picks a row: each
+    // cell still reaches its own variable.
+    binder->Request.VarList.GetVar(1)->access |= ACC_INVALID;
+    view->SetSelected(view->Items()->Item(1));
+    EXPECT_EQ(Value(0), "2");
+    EXPECT_EQ(Value(1), "two");
+    EXPECT_EQ(Value(2), "0100");
+    binder->BeforeGet();
+    Value(0) = "3";
+    Value(1) = "three";
+    Value(2) = "80";
+    binder->RowReceived();
+    EXPECT_EQ(view->Items()->Item(0)->Caption(), "3") << "rows read meanwhile keep the list's columns";
+    EXPECT_EQ(view->Items()->Item(0)->SubItems()->Strings(0), "three");
+}
+
 TEST_F(Binder, DesignedColumnsStayAndTheDestructorDetaches) {
     const DescriptorRecord table[] = {
         Record("1.3.6.1.4.1.32473.99.6.1.1", "Index", SYN_INTEGER, ACC_READONLY),

@@ -87,7 +87,7 @@ void TCurrentTimeForm::ShowTimeCapacity(QvSNMPRequest2Controls* binder, QvSNMPEr
     DisableControl(cbxReset);
     try {
         if (tempText->Caption().empty()) return;
-        CapacityText = " ";
+        CapacityText.assign(1, ' ');  // (not = " ": GCC 12 warns falsely there)
         const std::uint32_t octet = HexPrefixValue(tempText->Caption());
         for (const auto& capability : kCapabilities)
             if (octet & capability.bit) CapacityText += capability.name;
