@@ -5,11 +5,14 @@
 #include "app/MainForm.h"
 #include "app/StartUp.h"
 #include "panels/PanelForms.h"
+#include "snmplib/SignalCleanup.h"
 #include "vcl/Forms.h"
 #include "vcl/SysUtils.h"
 
 int main(int argc, char** argv)
 {
+    // SIGINT and SIGTERM leave no private folder of the SNMP layer behind.
+    snmplib::InstallSignalCleanup();
     try {
         Application->Initialize(&argc, argv);
         for (int i = 1; i < argc; ++i)

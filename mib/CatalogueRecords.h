@@ -17,15 +17,24 @@ constexpr DescriptorRecord Var(const char* oid, const char* label, int syntax, i
                             nullptr};
 }
 
-// True when the table's last record, and only that one, has a null oid: a lost
-// end record would let a walk run on into whatever follows the table.
+// The end record ({}): no syntax and no access, which every other record has.
+// Told by its integers, not by its null oid: with the null-pointer sanitizer
+// GCC no longer folds an object's address compared with null, and the check
+// would stop being a constant expression.
+constexpr bool IsEndRecord(const DescriptorRecord& record)
+{
+    return record.syntax == 0 && record.access == 0;
+}
+
+// True when the table's last record, and only that one, is the end record: a
+// lost end record would let a walk run on into whatever follows the table.
 template <std::size_t N>
 constexpr bool EndsAtItsNullRecord(const DescriptorRecord (&table)[N])
 {
     for (std::size_t i = 0; i + 1 < N; ++i)
-        if (table[i].oid == nullptr)
+        if (IsEndRecord(table[i]))
             return false;
-    return table[N - 1].oid == nullptr;
+    return IsEndRecord(table[N - 1]);
 }
 
 // True when the names a window binds a table's records by (an enumeration

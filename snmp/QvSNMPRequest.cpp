@@ -345,6 +345,8 @@ bool QvSNMPRequest::GetSync(bool& ok, bool Restart)
         ok = false;
         return false;
     }
+    // The library's own wait may have closed sockets that the pump watches.
+    EventPump.WatchSockets();
     int code = 0;
     std::string message;
     MapSnmpStatus(status, code, message);
@@ -353,16 +355,21 @@ bool QvSNMPRequest::GetSync(bool& ok, bool Restart)
         if (!(code == QVERR_NO_SUCH_NAME && IsTableList()))
             Report(code);
     }
-    switch (ProcessReply(pdu, code, true)) {
-    case ReplyEnd::Row:
-        return IsTableList();
-    case ReplyEnd::ShortPdu:
+    const ReplyEnd end = ProcessReply(pdu, code, true);
+    if (end == ReplyEnd::ShortPdu) {
         ok = false;
-        Report(InvalidPduCode);
-        return false;
-    default:
+        // An error reply may carry no bindings: its own status is the report.
+        if (code == 0)
+            Report(InvalidPduCode);
+        else if (code == QVERR_NO_SUCH_NAME && IsTableList())
+            Report(code);
         return false;
     }
+    // An error status ends a walk with its report, whatever its bindings
+    // say: a walk that went on would resend the same get-next for ever.
+    if (code != 0)
+        return false;
+    return end == ReplyEnd::Row && IsTableList();
 }
 
 void QvSNMPRequest::GetAsync(bool& ok, QvSNMPCompletion completion, void* completionData, bool Restart)
@@ -515,6 +522,7 @@ void QvSNMPRequest::SetSync(bool& ok, QvSNMPError& report, const std::string& Sk
         return;
     const int status =
         GlobalSession ? GlobalSession->set(message.pdu, *message.target) : SnmpStatus::ResourceUnavailable;
+    EventPump.WatchSockets();
     int code = 0;
     std::string text;
     MapSnmpStatus(status, code, text);

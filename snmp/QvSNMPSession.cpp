@@ -144,9 +144,20 @@ void SnmpEventProcessor::Start()
 {
     EnsureTimer();
     FStarted = true;
-    FTimer->SetEnabled(true);
     FWatch->Rescan(*this);
     FWatch->Enable(true);
+    UpdateTimer();
+}
+
+bool SnmpEventProcessor::Ticking() const
+{
+    return FTimer && FTimer->Enabled();
+}
+
+void SnmpEventProcessor::UpdateTimer()
+{
+    if (FTimer)
+        FTimer->SetEnabled(FStarted && !FRunning && GlobalSession && GlobalSession->outstanding());
 }
 
 void SnmpEventProcessor::Stop()
@@ -166,12 +177,14 @@ void SnmpEventProcessor::Tick(TObject*)
         FWatch->Rescan(*this);
         FWatch->Enable(true);  // also those switched off for waking too often
     }
+    UpdateTimer();
 }
 
 void SnmpEventProcessor::WatchSockets()
 {
     if (FStarted && !FRunning)
         FWatch->Rescan(*this);
+    UpdateTimer();
 }
 
 // The library reads the datagram that woke the socket; one more keeps the
@@ -189,6 +202,7 @@ void SnmpEventProcessor::SocketReady(int fd)
     RunPending(false, fd);
     if (FStarted)
         FWatch->Rescan(*this);
+    UpdateTimer();
 }
 
 // Nothing runs the library again while the completions run, so that a
@@ -208,8 +222,8 @@ void SnmpEventProcessor::RunPending(bool fromTimer, int readableFd)
         ~Resume()
         {
             pump.FRunning = false;
-            if (timerOff && pump.FStarted)
-                pump.FTimer->SetEnabled(true);
+            if (timerOff)
+                pump.UpdateTimer();
         }
     } resume{*this, timerOff};
     if (!GlobalSession)

@@ -61,8 +61,9 @@ extern int DefaultTimeout;   // units of 10 ms
 // then left as they were.
 void CreateGlobalSession(const std::string& dir);
 
-// Runs the library's pending events every 20 ms, and at once when a datagram
-// arrives on one of the session's sockets. Never runs inside itself: it is
+// Runs the library's pending events every 20 ms while the session waits for
+// anything (time-outs and retries fall due only then), and at once when a
+// datagram arrives on one of the session's sockets. Never runs inside itself: it is
 // switched off while the completions it delivers run.
 class SnmpEventProcessor {
 public:
@@ -74,6 +75,8 @@ public:
     void Start();
     void Stop();
     bool Started() const { return FStarted; }
+    // The 20 ms timer runs (something is outstanding).
+    bool Ticking() const;
     void Tick(TObject* Sender);
     // Watches the sockets the session has open now (it opens one per target
     // configuration); called after every asynchronous send.
@@ -85,6 +88,9 @@ private:
     void RunPending(bool fromTimer, int readableFd);
     void SocketReady(int fd);
     void EnsureTimer();
+    // The timer runs only while started, outside a run, with something
+    // outstanding: an idle program is not woken.
+    void UpdateTimer();
 
     TTimer* FTimer = nullptr;  // made at the first Start: timers need the application
     std::unique_ptr<SocketWatch> FWatch;

@@ -1,5 +1,7 @@
 #include "snmplib/NetSnmpInternal.h"
 
+#include "snmplib/SignalCleanup.h"
+
 #include <cstdlib>
 #include <filesystem>
 
@@ -22,6 +24,7 @@ void removeStateDir()
     std::error_code ignored;
     if (!privateStateDir.empty())
         std::filesystem::remove_all(privateStateDir, ignored);
+    snmplib::ForgetOnSignal(privateStateDir);
 }
 }  // namespace
 
@@ -52,6 +55,8 @@ void ensureNetSnmp()
         privateStateDir = pattern;
         netsnmp_ds_set_string(NETSNMP_DS_LIBRARY_ID, NETSNMP_DS_LIB_PERSISTENT_DIR, privateStateDir.c_str());
         std::atexit(removeStateDir);
+        // Removed by an interrupted run too, where the program asked for it.
+        snmplib::RemoveOnSignal(privateStateDir);
     }
     init_snmp("kvx2024g");
 }

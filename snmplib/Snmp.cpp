@@ -145,6 +145,11 @@ int Snmp::set(Pdu& pdu, const SnmpTarget& target, SnmpCallback callback, void* d
     return sendWithCallback(*impl_, SNMP_MSG_SET, pdu, target, callback, data);
 }
 
+bool Snmp::outstanding() const
+{
+    return !impl_->tickets.empty();
+}
+
 int Snmp::pending_count() const
 {
     int count = 0;

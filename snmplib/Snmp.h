@@ -40,6 +40,9 @@ public:
 
     // Requests taken and not yet completed.
     int pending_count() const;
+    // Anything the session still waits for: requests and engine discovery.
+    // While it has none, no time-out or retry can fall due.
+    bool outstanding() const;
 
     // The descriptors of the sockets the session has open now (one per
     // target configuration in use), for an event loop to watch. Sockets

@@ -1,6 +1,7 @@
 #include "vcl/Menus.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QMenu>
 #include <QMenuBar>
 #include <algorithm>
@@ -47,7 +48,8 @@ void TMenuItem::SetChecked(bool checked) {
 
 void TMenuItem::SyncAction() {
     FAction->setSeparator(IsLine());
-    FAction->setText(QString::fromStdString(FCaption));
+    // A style draws a separator's text beside its line: a line has none.
+    FAction->setText(IsLine() ? QString() : QString::fromStdString(FCaption));
     FAction->setVisible(FVisible);
     FAction->setEnabled(FEnabled);
     FAction->setCheckable(FChecked);
@@ -124,6 +126,13 @@ void TMenuItem::Click() {
 void TMenuItem::AttachView(QWidget* view) {
     if (std::find(FViews.begin(), FViews.end(), view) != FViews.end()) return;
     FViews.push_back(view);
+    // A form's font colour is set for every colour group and reaches its
+    // menu bar: disabled items keep the greyed text of their own group.
+    QPalette palette = view->palette();
+    const QPalette standard = QApplication::palette(view);
+    for (QPalette::ColorRole role : {QPalette::WindowText, QPalette::ButtonText, QPalette::Text})
+        palette.setColor(QPalette::Disabled, role, standard.color(QPalette::Disabled, role));
+    view->setPalette(palette);
     for (TMenuItem* item : FItems) view->addAction(item->FAction);
 }
 

@@ -17,6 +17,7 @@
 #include "SimProcess.h"
 #include "snmp/QvSNMPRequest2Controls.h"
 #include "snmp/QvSNMPSession.h"
+#include "snmplib/SignalCleanup.h"
 #include "vcl/ComCtrls.h"
 #include "vcl/Forms.h"
 #include "vcl/SysUtils.h"
@@ -141,7 +142,8 @@ int RunSnmptable(const std::string& dir, int port, double& seconds, Cpu& cpu)
     std::fflush(stdout);
     const pid_t pid = fork();
     if (pid == 0) {
-        if (!std::freopen(output.c_str(), "w", stdout))
+        // The tool's own notes ("Created directory: ...") are not figures.
+        if (!std::freopen(output.c_str(), "w", stdout) || !std::freopen((dir + "/snmptable.err").c_str(), "w", stderr))
             _exit(127);
         setenv("MIBS", "", 1);
         setenv("SNMP_PERSISTENT_DIR", dir.c_str(), 1);
@@ -190,17 +192,21 @@ int main(int argc, char** argv)
         setenv("QT_QPA_PLATFORM", "offscreen", 1);
     Application->Initialize(&argc, argv);
 
+    // An interrupted run leaves neither its folders nor its agent behind.
+    snmplib::InstallSignalCleanup();
     char folder[] = "/tmp/bench-walk-XXXXXX";
     if (!mkdtemp(folder)) {
         std::perror("bench-walk: temporary folder");
         return 1;
     }
     const std::string dir = folder;
+    snmplib::RemoveOnSignal(dir);
     int result = 0;
     {
         const std::string data = dir + "/bench-walk.snmprec";
         WriteTable(data, rows);
         kvxtest::SimProcess agent({"--data", data});
+        snmplib::StopOnSignal(agent.pid());
         if (!agent.ready()) {
             std::fprintf(stderr, "bench-walk: kvxsim did not start: %s\n", agent.error().c_str());
             std::filesystem::remove_all(dir);

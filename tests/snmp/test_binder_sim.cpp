@@ -164,7 +164,7 @@ TEST_F(WithSwitch, LedsAfterAPoll) {
     binder->StartPolling(300);
     WaitWhileBusy(*binder);
 
-    // Power 03, port 1 "82 03" (lit, blinking), port 2 "01 01" (dark), port 3 lit.
+    // Power 03, port 1 "82 03" (lit, blinking), port 2 "01 01" (dark), port 3 "82 03".
     auto shown = [&](int i) { return static_cast<int>(binder->leds[static_cast<std::size_t>(i)]->shape->Brush()->Color()); };
     EXPECT_EQ(shown(0), kGreen);
     // A blinking LED's shape may be in its dark half when looked at: its
@@ -173,7 +173,9 @@ TEST_F(WithSwitch, LedsAfterAPoll) {
     EXPECT_TRUE(binder->leds[1]->blinking);
     EXPECT_EQ(shown(2), kBlack);
     EXPECT_FALSE(binder->leds[2]->blinking);
-    EXPECT_EQ(shown(3), kGreen);
+    // Port 3 ("82 03") blinks as well.
+    EXPECT_EQ(binder->leds[3]->color, kGreen);
+    EXPECT_TRUE(binder->leds[3]->blinking);
     EXPECT_NE(status->Text().find("Ok!"), std::string::npos) << status->Text();
 
     binder->StopPolling();

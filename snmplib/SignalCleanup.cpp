@@ -1,0 +1,141 @@
+#include "snmplib/SignalCleanup.h"
+
+#include <fcntl.h>
+#include <sys/syscall.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <csignal>
+#include <cstring>
+
+namespace snmplib {
+namespace {
+
+constexpr int Slots = 8;
+constexpr std::size_t PathSize = 4096;
+
+// Filled before the handler may read them; a slot is live once `used` is set.
+struct FolderSlot {
+    char path[PathSize];
+    std::atomic<bool> used{false};
+};
+FolderSlot folders[Slots];
+std::atomic<pid_t> children[Slots];
+
+// A linux_dirent64 record as getdents64 returns it.
+struct DirEntry {
+    ino64_t inode;
+    off64_t next;
+    unsigned short length;
+    unsigned char type;
+    char name[1];
+};
+
+// Removes what folder `fd` holds, with system calls only: the handler may
+// have interrupted anything, the allocator included.
+void EmptyFolder(int fd, int depth)
+{
+    if (depth > 16)
+        return;
+    alignas(DirEntry) char buffer[2048];
+    for (;;) {
+        const long got = syscall(SYS_getdents64, fd, buffer, sizeof buffer);
+        if (got <= 0)
+            return;
+        for (long at = 0; at < got;) {
+            const auto* entry = reinterpret_cast<const DirEntry*>(buffer + at);
+            at += entry->length;
+            const char* name = entry->name;
+            if (std::strcmp(name, ".") == 0 || std::strcmp(name, "..") == 0)
+                continue;
+            if (unlinkat(fd, name, 0) == 0)
+                continue;
+            const int inner = openat(fd, name, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+            if (inner >= 0) {
+                EmptyFolder(inner, depth + 1);
+                close(inner);
+                unlinkat(fd, name, AT_REMOVEDIR);
+            }
+        }
+        lseek(fd, 0, SEEK_SET);  // entries removed meanwhile shift the listing
+    }
+}
+
+void CleanUp(int signal)
+{
+    for (std::atomic<pid_t>& child : children) {
+        const pid_t pid = child.load();
+        if (pid > 0)
+            kill(pid, SIGTERM);
+    }
+    for (FolderSlot& slot : folders) {
+        if (!slot.used.load())
+            continue;
+        const int fd = open(slot.path, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+        if (fd >= 0) {
+            EmptyFolder(fd, 0);
+            close(fd);
+        }
+        rmdir(slot.path);
+    }
+    // Ends as the signal would have, so that the parent sees why.
+    std::signal(signal, SIG_DFL);
+    raise(signal);
+}
+
+}  // namespace
+
+void InstallSignalCleanup()
+{
+    static bool installed = false;
+    if (installed)
+        return;
+    installed = true;
+    struct sigaction action {};
+    action.sa_handler = CleanUp;
+    sigemptyset(&action.sa_mask);
+    sigaddset(&action.sa_mask, SIGINT);
+    sigaddset(&action.sa_mask, SIGTERM);
+    action.sa_flags = SA_RESETHAND;
+    sigaction(SIGINT, &action, nullptr);
+    sigaction(SIGTERM, &action, nullptr);
+}
+
+void RemoveOnSignal(const std::string& folder)
+{
+    if (folder.empty() || folder.size() >= PathSize)
+        return;
+    for (FolderSlot& slot : folders) {
+        if (slot.used.load())
+            continue;
+        std::memcpy(slot.path, folder.c_str(), folder.size() + 1);
+        slot.used.store(true);
+        return;
+    }
+}
+
+void ForgetOnSignal(const std::string& folder)
+{
+    for (FolderSlot& slot : folders)
+        if (slot.used.load() && folder == slot.path)
+            slot.used.store(false);
+}
+
+void StopOnSignal(pid_t child)
+{
+    for (std::atomic<pid_t>& slot : children) {
+        pid_t free = 0;
+        if (slot.compare_exchange_strong(free, child))
+            return;
+    }
+}
+
+void ForgetChildOnSignal(pid_t child)
+{
+    for (std::atomic<pid_t>& slot : children) {
+        pid_t same = child;
+        slot.compare_exchange_strong(same, 0);
+    }
+}
+
+}  // namespace snmplib
