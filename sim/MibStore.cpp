@@ -98,7 +98,7 @@ bool typeAccepted(int stored, int sent) {
   return stored == sent || ((stored == kCounter32 || stored == kGauge32) && sent == kGauge32);
 }
 
-// Splits a data line (or a #!default specification) into OID, type tag and
+// Splits a data line (or the value part of a #!default directive) into OID, type tag and
 // value text. An octet string keeps its blanks; other values are trimmed.
 bool splitRecord(const std::string& line, std::string& oid, std::string& tag, std::string& text) {
   const auto bar1 = line.find('|');

@@ -88,7 +88,7 @@ struct WindowCase {
 
 PanelCase Scalars(MibDefinitionTable table) { return {table, SVT_SV, 0}; }
 
-// Part 6.105, then 6.110 to 6.112, then 6.118 to 6.121.
+// IP management, then DHCP and DNS, then routing, in menu order.
 const std::vector<WindowCase>& GenericCases()
 {
     static const std::vector<WindowCase> cases = {
