@@ -28,25 +28,11 @@
 
 namespace {
 
+using windowtest::EditorPanelOf;
 using windowtest::OnNextModalForm;
+using windowtest::TablePanelOf;
 
-const MenuCommand& Command(const std::string& handler)
-{
-    for (const MenuCommand& command : AclQosCommands())
-        if (handler == command.handler) return command;
-    throw std::runtime_error("no command " + handler);
-}
-
-TSNMPEditorPanel* PanelOf(TComponent* root)
-{
-    for (int i = 0; i < root->ComponentCount(); ++i) {
-        if (auto* panel = dynamic_cast<TSNMPEditorPanel*>(root->Components(i))) return panel;
-        if (TSNMPEditorPanel* inner = PanelOf(root->Components(i))) return inner;
-    }
-    return nullptr;
-}
-
-TSNMPListViewPanel* TableOf(TForm* form) { return dynamic_cast<TSNMPListViewPanel*>(PanelOf(form)); }
+const MenuCommand& Command(const std::string& handler) { return windowtest::CommandOf(AclQosCommands(), handler); }
 
 // Opens the window of `window` (a command's row, or that row changed), runs
 // `act` once its read ended and closes it as a user would; modal forms the
@@ -54,16 +40,7 @@ TSNMPListViewPanel* TableOf(TForm* form) { return dynamic_cast<TSNMPListViewPane
 void OpenAndDo(const GenericWindow& window, const std::function<void(TForm*)>& act,
                std::function<void(TForm*)> later = nullptr)
 {
-    bool opened = false;
-    OnNextModalForm(
-        [&](TForm* form) {
-            opened = true;
-            act(form);
-            windowtest::CloseAsUser(form);
-        },
-        true, std::move(later));
-    OpenGenericWindow(window);
-    EXPECT_TRUE(opened) << window.title << " opened no window";
+    windowtest::OpenAndAct([&] { OpenGenericWindow(window); }, window.title, act, std::move(later));
 }
 
 void OpenAndDo(const std::string& handler, const std::function<void(TForm*)>& act,
@@ -133,7 +110,7 @@ TEST_F(AclQosGenericWindows, EachCommandOpensItsTableUnderItsCaption)
         SCOPED_TRACE(c.handler);
         OpenAndDo(c.handler, [&](TForm* form) {
             EXPECT_EQ(form->Caption(), std::string(c.title) + "127.0.0.1");
-            TSNMPEditorPanel* panel = PanelOf(form);
+            TSNMPEditorPanel* panel = EditorPanelOf(form);
             ASSERT_NE(panel, nullptr);
             auto* table = dynamic_cast<TSNMPListViewPanel*>(panel);
             EXPECT_EQ(table != nullptr, c.table);
@@ -190,7 +167,7 @@ TEST_F(AclQosGenericWindows, SizesAndButtonsAtBothScales)
             OpenAndDo(plain, [&](TForm* form) { plainHeight = form->Height(); });
             OpenAndDo(c.handler, [&](TForm* form) {
                 EXPECT_EQ(form->Height(), c.height(scale, plainHeight));
-                TSNMPEditorPanel* panel = PanelOf(form);
+                TSNMPEditorPanel* panel = EditorPanelOf(form);
                 EXPECT_EQ(panel->BtnPanel->btnEdit->Visible(), c.edit);
                 EXPECT_EQ(panel->BtnPanel->btnAdd->Visible(), c.add);
                 EXPECT_EQ(panel->BtnPanel->btnDelete->Visible(), c.del);
@@ -236,7 +213,7 @@ TEST_F(AclQosGenericWindows, FilteringRowsRefuseWhatTheirFormatsDoNotTake)
         dialogs.clear();
         std::string after;
         OpenAndDo(c.handler, [&](TForm* form) {
-            TWinControl* edit = PanelOf(form)->EditsPanel->Rows[std::size_t(c.row)].ValueCtrl;
+            TWinControl* edit = EditorPanelOf(form)->EditsPanel->Rows[std::size_t(c.row)].ValueCtrl;
             edit->SetText(c.text);
             ASSERT_TRUE(edit->OnExit);
             edit->OnExit(edit);
@@ -252,7 +229,7 @@ TEST_F(AclQosGenericWindows, IpRuleAddressesAreOnlyLimitedInLength)
 {
     FillContext();
     OpenAndDo("IPRuleCPUFilter1Click", [&](TForm* form) {
-        TWinControl* edit = PanelOf(form)->EditsPanel->Rows[3].ValueCtrl;
+        TWinControl* edit = EditorPanelOf(form)->EditsPanel->Rows[3].ValueCtrl;
         edit->SetText("10.0.0");
         edit->OnExit(edit);
         EXPECT_EQ(edit->Text(), "10.0.0");
@@ -277,7 +254,7 @@ TEST_F(AclQosGenericWindows, CounterTableReadsWithV2cWhileTheSessionIsV1)
         std::map<std::string, std::string> totals;  // "profile.access" -> total counter
         OnNextModalForm([&](TForm* form) {
             seen = DefaultSecurity.version;
-            TListView* list = TableOf(form)->ListViewPanel->ListView;
+            TListView* list = TablePanelOf(form)->ListViewPanel->ListView;
             // Columns: the profile ID, then access ID, state, total counter.
             for (int i = 0; i < list->Items()->Count(); ++i) {
                 TListItem* row = list->Items()->Item(i);
@@ -305,7 +282,7 @@ TEST_F(AclQosGenericWindows, FlowMeterRowIsAddedAndDeletedThroughRowStatus)
     OpenAndDo(
         "ACLFolwMeterTable1Click",
         [&](TForm* form) {
-            table = TableOf(form);
+            table = TablePanelOf(form);
             before = rowCount(table);
             table->AddClick(nullptr);
             windowtest::WaitForReads(form);

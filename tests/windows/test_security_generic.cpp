@@ -29,41 +29,18 @@
 
 namespace {
 
+using windowtest::EditorPanelOf;
 using windowtest::OnNextModalForm;
+using windowtest::TablePanelOf;
 
-const MenuCommand& Command(const std::string& handler)
-{
-    for (const MenuCommand& command : SecurityCommands())
-        if (handler == command.handler) return command;
-    throw std::runtime_error("no command " + handler);
-}
-
-TSNMPEditorPanel* PanelOf(TComponent* root)
-{
-    for (int i = 0; i < root->ComponentCount(); ++i) {
-        if (auto* panel = dynamic_cast<TSNMPEditorPanel*>(root->Components(i))) return panel;
-        if (TSNMPEditorPanel* inner = PanelOf(root->Components(i))) return inner;
-    }
-    return nullptr;
-}
-
-TSNMPListViewPanel* TableOf(TForm* form) { return dynamic_cast<TSNMPListViewPanel*>(PanelOf(form)); }
+const MenuCommand& Command(const std::string& handler) { return windowtest::CommandOf(SecurityCommands(), handler); }
 
 // Opens the command's window, runs `act` on it once its read ended, and
 // closes it as a user would. Modal forms the act opens go to `later`.
 void OpenAndDo(const MenuCommand& command, const std::function<void(TForm*)>& act,
                std::function<void(TForm*)> later = nullptr)
 {
-    bool opened = false;
-    OnNextModalForm(
-        [&](TForm* form) {
-            opened = true;
-            act(form);
-            windowtest::CloseAsUser(form);
-        },
-        true, std::move(later));
-    RunCommand(command, nullptr);
-    EXPECT_TRUE(opened) << command.handler << " opened no window";
+    windowtest::OpenAndAct([&] { RunCommand(command, nullptr); }, command.handler, act, std::move(later));
 }
 
 // What a window shows of its settings.
@@ -77,7 +54,7 @@ struct Shape {
 Shape ShapeOf(TForm* form)
 {
     Shape shape{form->Width(), form->Height()};
-    TSNMPEditorPanel* panel = PanelOf(form);
+    TSNMPEditorPanel* panel = EditorPanelOf(form);
     if (!panel) return shape;
     shape.edit = panel->BtnPanel->btnEdit->Visible();
     shape.add = panel->BtnPanel->btnAdd->Visible();
@@ -320,7 +297,7 @@ TEST_F(SecurityGenericWindows, EachCommandOpensItsTableUnderItsCaption)
         SCOPED_TRACE(c.handler);
         OpenAndDo(Command(c.handler), [&](TForm* form) {
             EXPECT_EQ(form->Caption(), std::string(c.title) + "127.0.0.1");
-            TSNMPEditorPanel* panel = PanelOf(form);
+            TSNMPEditorPanel* panel = EditorPanelOf(form);
             ASSERT_NE(panel, nullptr);
             auto* table = dynamic_cast<TSNMPListViewPanel*>(panel);
             EXPECT_EQ(table != nullptr, c.table);
@@ -439,7 +416,7 @@ TEST_F(SecurityGenericWindows, KeysAndPasswordsAreMaskedInColumnEditorRowAndHint
     for (const MaskCase& c : cases) {
         SCOPED_TRACE(c.handler);
         OpenAndDo(Command(c.handler), [&](TForm* form) {
-            TSNMPListViewPanel* table = TableOf(form);
+            TSNMPListViewPanel* table = TablePanelOf(form);
             ASSERT_NE(table, nullptr);
             TListView* list = table->ListViewPanel->ListView;
             ASSERT_GT(list->Items()->Count(), 0);
@@ -465,7 +442,7 @@ TEST_F(SecurityGenericWindows, ATypedPasswordIsWrittenAsTyped)
     OpenAndDo(
         Command("WebAuthenticationUserTable1Click"),
         [&](TForm* form) {
-            table = TableOf(form);
+            table = TablePanelOf(form);
             table->AddClick(nullptr);
         },
         [&](TForm* dialog) {
@@ -525,7 +502,7 @@ TEST_F(SecurityGenericWindows, ValueFormatsRefuseOutOfRangeTexts)
         dialogs.clear();
         std::string after;
         OpenAndDo(Command(c.handler), [&](TForm* form) {
-            TWinControl* edit = PanelOf(form)->EditsPanel->Rows[std::size_t(c.row)].ValueCtrl;
+            TWinControl* edit = EditorPanelOf(form)->EditsPanel->Rows[std::size_t(c.row)].ValueCtrl;
             edit->SetText(c.text);
             ASSERT_TRUE(edit->OnExit);
             edit->OnExit(edit);
@@ -546,7 +523,7 @@ TEST_F(SecurityGenericWindows, PageElementTitlesMayStayEmptyLinesMayNot)
     OpenAndDo(
         Command("PageElementTable1Click"),
         [&](TForm* form) {
-            table = TableOf(form);
+            table = TablePanelOf(form);
             TListView* list = table->ListViewPanel->ListView;
             EXPECT_EQ(list->Font()->Charset(), SHIFTJIS_CHARSET);
             for (int row = 0; row < table->EditsPanel->RowCount(); ++row)
@@ -588,7 +565,7 @@ TEST_F(SecurityGenericWindows, ServerGroupIsAddedByRowStatusAndBlockedEntryDelet
     OpenAndDo(
         Command("ServerGroup1Click"),
         [&](TForm* form) {
-            table = TableOf(form);
+            table = TablePanelOf(form);
             table->AddClick(nullptr);
         },
         [&](TForm* dialog) {
@@ -608,7 +585,7 @@ TEST_F(SecurityGenericWindows, ServerGroupIsAddedByRowStatusAndBlockedEntryDelet
     MarkLog();
     std::size_t before = 0;
     OpenAndDo(Command("BindingBlockedTable1Click"), [&](TForm* form) {
-        TSNMPListViewPanel* blocked = TableOf(form);
+        TSNMPListViewPanel* blocked = TablePanelOf(form);
         TListView* list = blocked->ListViewPanel->ListView;
         before = std::size_t(list->Items()->Count());
         list->SetSelected(list->Items()->Item(0));
@@ -636,7 +613,7 @@ TEST_F(SecurityGenericWindows, Dot1xGlobalSettingsUpdatesTheMenuAfterEveryClose)
     };
     for (const char* state : {"disabled", "enabled"}) {
         OpenAndDo(Command("Configuration2Click"), [&](TForm* form) {
-            TSNMPEditorPanel* panel = PanelOf(form);
+            TSNMPEditorPanel* panel = EditorPanelOf(form);
             panel->EditsPanel->SetRowText(0, state);
             panel->EditsPanel->Rows[0].CheckBox->SetChecked(true);
             panel->ApplySet(nullptr);

@@ -4,6 +4,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <stdexcept>
 
 #include "mib/Oid_model.h"
 #include "mib/Oid_stacking.h"
@@ -11,6 +12,7 @@
 #include "shell/BasicForm.h"
 #include "shell/ConfigForm.h"
 #include "shell/MsgPanel.h"
+#include "shell/SNMPListViewPanel.h"
 #include "snmp/BinderLifetime.h"
 #include "snmp/QvSNMPRequest2Edits.h"
 #include "vcl/Buttons.h"
@@ -207,6 +209,39 @@ void CloseAsUser(TForm* form)
         close->Click();
     else
         form->Close();
+}
+
+const MenuCommand& CommandOf(const std::vector<MenuCommand>& table, const std::string& handler)
+{
+    for (const MenuCommand& command : table)
+        if (handler == command.handler) return command;
+    throw std::runtime_error("no command " + handler);
+}
+
+TSNMPEditorPanel* EditorPanelOf(TComponent* root)
+{
+    for (int i = 0; i < root->ComponentCount(); ++i) {
+        if (auto* panel = dynamic_cast<TSNMPEditorPanel*>(root->Components(i))) return panel;
+        if (TSNMPEditorPanel* inner = EditorPanelOf(root->Components(i))) return inner;
+    }
+    return nullptr;
+}
+
+TSNMPListViewPanel* TablePanelOf(TComponent* root) { return dynamic_cast<TSNMPListViewPanel*>(EditorPanelOf(root)); }
+
+void OpenAndAct(const std::function<void()>& open, const std::string& what, const std::function<void(TForm*)>& act,
+                std::function<void(TForm*)> later)
+{
+    bool opened = false;
+    OnNextModalForm(
+        [&](TForm* form) {
+            opened = true;
+            act(form);
+            CloseAsUser(form);
+        },
+        true, std::move(later));
+    open();
+    EXPECT_TRUE(opened) << what << " opened no window";
 }
 
 }  // namespace windowtest

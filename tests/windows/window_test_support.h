@@ -14,12 +14,16 @@
 #include "switch_test.h"
 #include "vcl/Dialogs.h"
 
+#include "shell/MenuCommand.h"
+
 class QvSNMPRequest2Controls;
 class QvSNMPRequest2Edits;
 class TForm;
 class TListView;
 class TStaticText;
 class TStatusBar;
+class TSNMPEditorPanel;
+class TSNMPListViewPanel;
 
 namespace windowtest {
 
@@ -88,5 +92,17 @@ void Screenshot(TForm* form, const std::string& name);
 // Clicks the form's Close button (btnClose, or a button captioned
 // "Close"/"&Close"), else closes it as its close box would.
 void CloseAsUser(TForm* form);
+
+// The row of an area's command table with this handler name; throws when
+// there is none.
+const MenuCommand& CommandOf(const std::vector<MenuCommand>& table, const std::string& handler);
+// The first generic editor or table panel among the components below root.
+TSNMPEditorPanel* EditorPanelOf(TComponent* root);
+TSNMPListViewPanel* TablePanelOf(TComponent* root);
+// Runs `open`; on the first window it shows, once its read ended, runs
+// `act`, then closes it as a user would. Modal forms the act opens go to
+// `later`. A failure names `what` when no window opened.
+void OpenAndAct(const std::function<void()>& open, const std::string& what, const std::function<void(TForm*)>& act,
+                std::function<void(TForm*)> later = nullptr);
 
 }  // namespace windowtest
