@@ -108,10 +108,17 @@ void ApplyPanelSettings(const GenericWindow& window, TSNMPEditorPanel* panel)
     if (window.editWidth > 0 || window.editLayout > 0)
         rows->SetEditWidth(window.editWidth > 0 ? window.editWidth : rows->EditWidth,
                            window.editLayout > 0 ? window.editLayout : 2);
-    if (window.editWidthGrowth != 0 && rows->RowCount() > 0)
-        panel->SetEditWidth(rows->Rows[0].ValueCtrl->Width() + ScaledBy(window.editWidthGrowth));
-
     auto* table = dynamic_cast<TSNMPListViewPanel*>(panel);
+    if (window.editWidthGrowth != 0 && rows->RowCount() > 0) {
+        const int width = rows->Rows[0].ValueCtrl->Width() + ScaledBy(window.editWidthGrowth);
+        // A table's rows serve its Add and Edit dialogs: widen them where they
+        // are, the list stays in the window.
+        if (table)
+            rows->SetEditWidth(width, window.editLayout > 0 ? window.editLayout : 2);
+        else
+            panel->SetEditWidth(width);
+    }
+
     if (!table) return;
     TListView* list = table->ListViewPanel->ListView;
     if (window.charset >= 0) list->Font()->SetCharset(window.charset);

@@ -27,7 +27,9 @@
 #include "app/WaitingForm.h"
 #include "panels/PanelForms.h"
 #include "shell/ConfigForm.h"
+#include "shell/ListViewPanel.h"
 #include "shell/MenuCommand.h"
+#include "shell/SNMPListViewPanel.h"
 #include "snmp/QvSNMPRequest2Leds.h"
 #include "vcl/ComCtrls.h"
 #include "vcl/Dialogs.h"
@@ -225,6 +227,10 @@ private:
             if (!text.empty() && text.find("Ok!") == std::string::npos && FWindowResult.empty())
                 FWindowResult = "error: " + OneLine(text);
         }
+        // A generic table shows its list; its rows only serve the dialogs.
+        if (TSNMPListViewPanel* table = windowtest::TablePanelOf(form);
+            table && table->ClientCtrl != table->ListViewPanel && FWindowResult.empty())
+            FWindowResult = "error: the table's list is not shown";
         form->Widget()->grab().save(QString::fromStdString((FPictures / PictureName(position, path)).string()));
         windowtest::CloseAsUser(form);
         if (form->ModalResult() == mrNone) {
