@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "layer2_vlan_support.h"
+#include "system_switch_support.h"
 #include "shell/CtrlBtnPanel.h"
 #include "shell/EditsPanel.h"
 #include "shell/SNMPEditorPanel.h"
@@ -29,6 +30,7 @@
 
 namespace {
 
+using namespace systemtest;
 using vlantest::AgentValue;
 using vlantest::CloseWindow;
 using vlantest::OpenWindow;
@@ -63,47 +65,6 @@ void InNextDialog(std::function<void(Dialog*)> act) {
         },
         false);
 }
-
-std::string StatusLineOf(TForm* form) {
-    const auto texts = windowtest::StatusTexts(form);
-    return texts.empty() ? std::string() : texts.front();
-}
-
-class SystemSwitch : public windowtest::WindowTest {
-protected:
-    static std::string LogPath() { return kvxtest::tempDir() + "/system-requests.log"; }
-    static void StartWithLog(std::vector<std::string> extra = {}) {
-        std::remove(LogPath().c_str());
-        extra.insert(extra.end(), {"--log", LogPath()});
-        StartSwitch("stack2", extra);
-    }
-    static void SetUpTestSuite() { StartWithLog(); }
-    void SetUp() override {
-        WindowTest::SetUp();
-        FillContext();
-    }
-    RequestLog log{LogPath()};
-};
-
-// A switch that takes 250 ms for each answer: reads and writes overlap clicks.
-class SystemSlowSwitch : public SystemSwitch {
-protected:
-    static void SetUpTestSuite() { StartWithLog({"--delay", "250"}); }
-};
-
-// A switch that answers nothing.
-class SystemSilentSwitch : public SystemSwitch {
-protected:
-    static void SetUpTestSuite() { StartSwitch("stack2", {"--silent"}); }
-    void SetUp() override {
-        SystemSwitch::SetUp();
-        DefaultTimeout = 10;  // 100 ms a try
-    }
-    void TearDown() override {
-        DefaultTimeout = 100;
-        SystemSwitch::TearDown();
-    }
-};
 
 // ---- address and port checks ----
 
