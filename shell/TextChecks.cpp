@@ -26,8 +26,11 @@ bool IsAddressPart(const std::string& part) {
     return value == 0 && part.find("00") == std::string::npos;
 }
 
-bool IsIPv4Text(const std::string& text) {
-    if (text.empty()) return false;
+// What the walk over an address text meets first.
+enum class AddressFault { None, DotWithoutDigit, Other };
+
+AddressFault FirstAddressFault(const std::string& text) {
+    if (text.empty()) return AddressFault::Other;
     std::string part;
     int dots = 0;
     // Every character is examined: a valid address followed by more text fails.
@@ -36,15 +39,16 @@ bool IsIPv4Text(const std::string& text) {
         if (IsDigit(c)) {
             part += c;
         } else if (c == '.') {
-            if (i == 0 || i + 1 >= text.size() || !IsDigit(text[i + 1])) return false;
+            if (i + 1 >= text.size() || !IsDigit(text[i + 1])) return AddressFault::DotWithoutDigit;
+            // A leading dot ends an empty part.
+            if (!IsAddressPart(part)) return AddressFault::Other;
             ++dots;
-            if (!IsAddressPart(part)) return false;
             part.clear();
         } else {
-            return false;
+            return AddressFault::Other;
         }
     }
-    return IsAddressPart(part) && dots == 3;
+    return IsAddressPart(part) && dots == 3 ? AddressFault::None : AddressFault::Other;
 }
 
 bool IsHexText(const std::string& text, std::size_t length) {
@@ -62,7 +66,19 @@ bool Refuse(const std::string& message) {
 }  // namespace
 
 bool CheckIPv4Text(const std::string& text, const std::string& message) {
-    return IsIPv4Text(text) || Refuse(message);
+    return CheckIPv4Text(text, message, message);
+}
+
+bool CheckIPv4Text(const std::string& text, const std::string& message, const std::string& dotMessage) {
+    switch (FirstAddressFault(text)) {
+    case AddressFault::None:
+        return true;
+    case AddressFault::DotWithoutDigit:
+        return Refuse(dotMessage);
+    case AddressFault::Other:
+        break;
+    }
+    return Refuse(message);
 }
 
 bool CheckMacText(const std::string& text) {
@@ -71,6 +87,13 @@ bool CheckMacText(const std::string& text) {
 
 bool CheckHexText(const std::string& text, int length, const std::string& message) {
     return (length >= 0 && IsHexText(text, static_cast<std::size_t>(length))) || Refuse(message);
+}
+
+bool CheckHexTextUpTo(const std::string& text, int length) {
+    if (length < 0 || text.size() > static_cast<std::size_t>(length)) return false;
+    for (char c : text)
+        if (!IsHexDigit(c)) return false;
+    return true;
 }
 
 std::uint32_t HexTextToInt(const std::string& text) {

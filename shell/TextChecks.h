@@ -8,10 +8,17 @@
 // A dotted IPv4 address: four parts of one to three digits, each 1 to 255,
 // or 0 written as a single digit ("010" passes, "00" fails).
 bool CheckIPv4Text(const std::string& text, const std::string& message);
+// The same check with a second message, shown instead when the first fault
+// the walk meets is a dot followed by anything but a digit (the end of the
+// text included): at each dot its successor is tested before the finished part.
+bool CheckIPv4Text(const std::string& text, const std::string& message, const std::string& dotMessage);
 // Exactly twelve hexadecimal digits, no separators; else "Invalid MAC address".
 bool CheckMacText(const std::string& text);
 // Exactly `length` hexadecimal digits.
 bool CheckHexText(const std::string& text, int length, const std::string& message);
+// At most `length` hexadecimal digits of either case; the empty text passes.
+// Shows nothing: the caller words the fault.
+bool CheckHexTextUpTo(const std::string& text, int length);
 // The value of the leading hexadecimal digits, in unsigned 32-bit arithmetic
 // (digits past the eighth push the high ones out); 0 when there are none.
 std::uint32_t HexTextToInt(const std::string& text);

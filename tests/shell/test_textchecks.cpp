@@ -21,6 +21,14 @@ struct CheckCase {
 const char* const kIp = "Please input a valid ip";
 const char* const kMac = "Invalid MAC address";
 const char* const kV6 = "Please input a valid IPv6 address";
+// The ARP spoofing window's pair: the first for a dot without a digit after it.
+const char* const kDotIp = "Please input a valid   IP";
+const char* const kOtherIp = "Please input a valid IP";
+const char* const kMask = "Invalid Mask!";
+
+bool TwoMessageIp(const char* text) {
+    return CheckIPv4Text(text, kOtherIp, kDotIp);
+}
 
 bool Ip(const char* text) {
     return CheckIPv4Text(text, kIp);
@@ -48,6 +56,28 @@ const std::vector<CheckCase>& Cases() {
         {"ip trailing blank", [] { return Ip("255.255.255.255 "); }, false, kIp},
         {"ip own message", [] { return CheckIPv4Text("1.1", "Please input a valid IP"); }, false,
          "Please input a valid IP"},
+        // The access profile window's list.
+        {"ip mask", [] { return Ip("255.255.255.0"); }, true, kIp},
+        {"ip leading zero first", [] { return Ip("01.2.3.4"); }, true, kIp},
+        {"ip four digit zero", [] { return Ip("1.2.3.0001"); }, false, kIp},
+        {"ip past fifteen characters", [] { return Ip("192.168.100.1001"); }, false, kIp},
+        {"ip one message for a dot fault", [] { return Ip("1.2.3."); }, false, kIp},
+
+        // Two messages: the walk's first fault decides which.
+        {"two valid", [] { return TwoMessageIp("10.0.0.1"); }, true, kOtherIp},
+        {"two trailing dot", [] { return TwoMessageIp("1.2.3."); }, false, kDotIp},
+        {"two double dot", [] { return TwoMessageIp("1..2.3"); }, false, kDotIp},
+        {"two dot then letter", [] { return TwoMessageIp("1.a.2.3"); }, false, kDotIp},
+        // The dot's successor is tested before the part it ends.
+        {"two bad part then double dot", [] { return TwoMessageIp("256..1.1"); }, false, kDotIp},
+        {"two bad part first", [] { return TwoMessageIp("256.1.1.1"); }, false, kOtherIp},
+        {"two leading dot", [] { return TwoMessageIp(".1.2.3"); }, false, kOtherIp},
+        {"two letter before dot fault", [] { return TwoMessageIp("a1..2"); }, false, kOtherIp},
+        {"two three parts", [] { return TwoMessageIp("1.2.3"); }, false, kOtherIp},
+        {"two five parts", [] { return TwoMessageIp("1.2.3.4.5"); }, false, kOtherIp},
+        {"two empty", [] { return TwoMessageIp(""); }, false, kOtherIp},
+        {"two trailing blank", [] { return TwoMessageIp("1.2.3.4 "); }, false, kOtherIp},
+        {"two double zero", [] { return TwoMessageIp("00.1.2.3"); }, false, kOtherIp},
 
         {"mac mixed case", [] { return CheckMacText("00aB12Cd34eF"); }, true, kMac},
         {"mac hyphens", [] { return CheckMacText("00-aB-12-Cd-34-eF"); }, false, kMac},
@@ -61,6 +91,12 @@ const std::vector<CheckCase>& Cases() {
         {"hex 33", [] { return CheckHexText("FE8000000000000000000000000000010", 32, kV6); }, false, kV6},
         {"hex colon", [] { return CheckHexText("FE80:000000000000000000000000001", 32, kV6); }, false, kV6},
         {"hex empty", [] { return CheckHexText("", 32, kV6); }, false, kV6},
+        // The access profile window's port and protocol ID masks.
+        {"hex port mask mixed case", [] { return CheckHexText("0fFF", 4, kMask); }, true, kMask},
+        {"hex port mask three", [] { return CheckHexText("FFF", 4, kMask); }, false, kMask},
+        {"hex port mask five", [] { return CheckHexText("FFFFF", 4, kMask); }, false, kMask},
+        {"hex user mask", [] { return CheckHexText("0000FFFF", 8, kMask); }, true, kMask},
+        {"hex user mask G", [] { return CheckHexText("0000FFFG", 8, kMask); }, false, kMask},
     };
     return cases;
 }
@@ -79,6 +115,34 @@ TEST(TextChecks, EachCasePassesOrShowsItsMessageOnce) {
         else
             EXPECT_EQ(shown, std::vector<std::string>{c.message}) << c.name;
     }
+    SetDialogAnswerer(previous);
+}
+
+// Up to N digits, no message of its own.
+TEST(TextChecks, HexTextUpToTakesShortTextsSilently) {
+    const struct {
+        const char* text;
+        int length;
+        bool passes;
+    } cases[] = {
+        {"", 8, true},
+        {"0", 8, true},
+        {"abcdef12", 8, true},
+        {"ABCDEF12", 8, true},
+        {"ABCDEF123", 8, false},
+        {"ABCDEFG", 8, false},
+        {"12 4", 8, false},
+        {"0x12", 8, false},
+        {"FFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFF", 32, true},
+        {"FFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFF0", 32, false},
+    };
+    std::vector<std::string> shown;
+    TDialogAnswerer previous = SetDialogAnswerer([&](const TDialogRecord& r) {
+        shown.push_back(r.Text);
+        return mrOk;
+    });
+    for (const auto& c : cases) EXPECT_EQ(CheckHexTextUpTo(c.text, c.length), c.passes) << c.text;
+    EXPECT_TRUE(shown.empty());
     SetDialogAnswerer(previous);
 }
 
