@@ -1,6 +1,7 @@
 #include "windows/layer2/ProtocolVLANGroupForm.h"
 
 #include "mib/Oid_model.h"
+#include "shell/FocusIfEnabled.h"
 #include "snmp/QvSNMPRequest2Edits.h"
 #include "vcl/Classes.h"
 #include "vcl/ComCtrls.h"
@@ -116,14 +117,6 @@ void TProtocolVLANGroupForm::GetButtonClick(TObject*) {
     NoRowState();
     ClearEntry();
 }
-
-namespace {
-
-void FocusIfEnabled(TWinControl* control) {
-    if (control->Enabled()) control->SetFocus();
-}
-
-}  // namespace
 
 void TProtocolVLANGroupForm::AddButtonClick(TObject*) {
     if (!ProtocolGroupRequest) return;

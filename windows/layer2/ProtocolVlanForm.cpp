@@ -1,6 +1,7 @@
 #include "windows/layer2/ProtocolVlanForm.h"
 
 #include "mib/Oid_protocolvlan.h"
+#include "shell/FocusIfEnabled.h"
 #include "snmp/QvSNMPRequest2Edits.h"
 #include "vcl/ComCtrls.h"
 #include "vcl/Dialogs.h"
@@ -145,15 +146,6 @@ void TProtocolVlanForm::GetClick(TObject*) {
     ClearEntry();
     ProtocolTypeChange(nullptr);
 }
-
-namespace {
-
-// The focus goes to a refused control only while it can take it.
-void FocusIfEnabled(TWinControl* control) {
-    if (control->Enabled()) control->SetFocus();
-}
-
-}  // namespace
 
 void TProtocolVlanForm::AddClick(TObject*) {
     if (!ProtocolVlanRequest) return;

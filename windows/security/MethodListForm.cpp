@@ -7,7 +7,7 @@
 #include "vcl/ComCtrls.h"
 #include "vcl/Dialogs.h"
 #include "vcl/StdCtrls.h"
-#include "windows/system/FocusIfEnabled.h"
+#include "shell/FocusIfEnabled.h"
 
 const char* const TMethodListForm::IneffectiveQuestion =
     "Method(s) after method local and none is(are) ineffective. Do you want to change your configurations?";

@@ -11,7 +11,7 @@
 #include "vcl/ComCtrls.h"
 #include "vcl/StdCtrls.h"
 #include "vcl/SysUtils.h"
-#include "windows/system/FocusIfEnabled.h"
+#include "shell/FocusIfEnabled.h"
 
 namespace {
 

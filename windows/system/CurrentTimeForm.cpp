@@ -7,7 +7,7 @@
 #include "vcl/ComCtrls.h"
 #include "vcl/Dialogs.h"
 #include "vcl/StdCtrls.h"
-#include "windows/system/FocusIfEnabled.h"
+#include "shell/FocusIfEnabled.h"
 
 TCurrentTimeForm* CurrentTimeForm = nullptr;
 

@@ -4,7 +4,7 @@
 #include "vcl/ComCtrls.h"
 #include "vcl/Dialogs.h"
 #include "vcl/StdCtrls.h"
-#include "windows/system/FocusIfEnabled.h"
+#include "shell/FocusIfEnabled.h"
 #include "windows/system/HostTableForm.h"
 
 THostTableEditForm* HostTableEditForm = nullptr;

@@ -7,7 +7,7 @@
 #include "vcl/ComCtrls.h"
 #include "vcl/Dialogs.h"
 #include "vcl/StdCtrls.h"
-#include "windows/system/FocusIfEnabled.h"
+#include "shell/FocusIfEnabled.h"
 #include "windows/system/SystemLogHostForm.h"
 
 TLogHostEditForm* LogHostEditForm = nullptr;
