@@ -104,19 +104,24 @@ inline void CloseWindow(TForm* form) {
     delete form;
 }
 
-class VlanWindows : public windowtest::WindowTest {
+// A window test whose switch (one per suite, of the data set given)
+// writes every request it gets to the log the test reads.
+class LoggedWindowTest : public windowtest::WindowTest {
 protected:
-    static std::string LogPath() { return kvxtest::tempDir() + "/vlan-requests.log"; }
-    static void StartWithLog(const std::string& set, std::vector<std::string> extra = {}) {
+    static std::string LogPath() { return kvxtest::tempDir() + "/requests.log"; }
+    static void StartWithLog(const std::string& set = "stack2", std::vector<std::string> extra = {}) {
         std::remove(LogPath().c_str());
         extra.insert(extra.end(), {"--log", LogPath()});
         StartSwitch(set, extra);
     }
+    static void SetUpTestSuite() { StartWithLog(); }
     void SetUp() override {
         WindowTest::SetUp();
         FillContext();
     }
     RequestLog log{LogPath()};
 };
+
+using VlanWindows = LoggedWindowTest;
 
 }  // namespace vlantest

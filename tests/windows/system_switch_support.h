@@ -19,26 +19,12 @@ inline std::string StatusLineOf(TForm* form) {
     return texts.empty() ? std::string() : texts.front();
 }
 
-class SystemSwitch : public windowtest::WindowTest {
-protected:
-    static std::string LogPath() { return kvxtest::tempDir() + "/system-requests.log"; }
-    static void StartWithLog(std::vector<std::string> extra = {}) {
-        std::remove(LogPath().c_str());
-        extra.insert(extra.end(), {"--log", LogPath()});
-        StartSwitch("stack2", extra);
-    }
-    static void SetUpTestSuite() { StartWithLog(); }
-    void SetUp() override {
-        WindowTest::SetUp();
-        FillContext();
-    }
-    RequestLog log{LogPath()};
-};
+class SystemSwitch : public vlantest::LoggedWindowTest {};
 
 // A switch that takes 250 ms for each answer: reads and writes overlap clicks.
 class SystemSlowSwitch : public SystemSwitch {
 protected:
-    static void SetUpTestSuite() { StartWithLog({"--delay", "250"}); }
+    static void SetUpTestSuite() { StartWithLog("stack2", {"--delay", "250"}); }
 };
 
 // A switch that answers nothing.

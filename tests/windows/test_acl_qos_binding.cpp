@@ -33,19 +33,7 @@ using windowtest::WaitForReads;
 
 const std::string kCoS = "1.3.6.1.4.1.32473.11.70.8.2.6.7.1.";
 
-class BindingQosWindows : public windowtest::WindowTest {
-protected:
-    static std::string LogPath() { return kvxtest::tempDir() + "/acl-qos-binding-requests.log"; }
-    static void SetUpTestSuite() {
-        std::remove(LogPath().c_str());
-        StartSwitch("stack2", {"--log", LogPath()});
-    }
-    void SetUp() override {
-        WindowTest::SetUp();
-        FillContext();
-    }
-    RequestLog log{LogPath()};
-};
+class BindingQosWindows : public vlantest::LoggedWindowTest {};
 
 TEST(BindingQosTables, TheWindowsKnowEveryColumnOfTheirTables) {
     EXPECT_EQ(CountDescriptorRecords(IpMacBindingEthernetMaskTable), IbpEtherMaskColumnCount);

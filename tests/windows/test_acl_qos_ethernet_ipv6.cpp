@@ -44,7 +44,7 @@ std::string SetLine(const std::string& table, std::initializer_list<int> columns
 
 std::vector<std::string> One(const std::string& line) { return {line}; }
 
-class AclWindows : public VlanWindows {
+class AclWindows : public LoggedWindowTest {
 protected:
     static void SetUpTestSuite() { StartWithLog("stack2"); }
 

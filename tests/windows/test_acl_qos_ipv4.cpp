@@ -55,19 +55,7 @@ std::string Ports(const std::string& first) {
     return vlantest::Octets(first, 96);
 }
 
-class AclIpv4Windows : public windowtest::WindowTest {
-protected:
-    static std::string LogPath() { return kvxtest::tempDir() + "/acl-ipv4-requests.log"; }
-    static void StartWithLog(const std::string& set) {
-        std::remove(LogPath().c_str());
-        StartSwitch(set, {"--log", LogPath()});
-    }
-    void SetUp() override {
-        WindowTest::SetUp();
-        FillContext();
-    }
-    RequestLog log{LogPath()};
-};
+class AclIpv4Windows : public vlantest::LoggedWindowTest {};
 
 class AclIpv4Stack : public AclIpv4Windows {
 protected:

@@ -50,19 +50,7 @@ std::string SetLine(const std::string& prefix, std::initializer_list<int> column
     return line;
 }
 
-class PacketContentWindows : public windowtest::WindowTest {
-protected:
-    static std::string LogPath() { return kvxtest::tempDir() + "/acl-content-requests.log"; }
-    static void StartWithLog(const std::string& set) {
-        std::remove(LogPath().c_str());
-        StartSwitch(set, {"--log", LogPath()});
-    }
-    void SetUp() override {
-        WindowTest::SetUp();
-        FillContext();
-    }
-    RequestLog log{LogPath()};
-};
+class PacketContentWindows : public vlantest::LoggedWindowTest {};
 
 class PacketContentStack : public PacketContentWindows {
 protected:

@@ -97,22 +97,12 @@ void AgentSetInteger(const std::string& column, const std::string& instance, int
     ASSERT_TRUE(writer.Set(0, false, nullptr));
 }
 
-class BridgeControl : public windowtest::WindowTest {
+class BridgeControl : public vlantest::LoggedWindowTest {
 protected:
-    static std::string LogPath() { return kvxtest::tempDir() + "/bridgecontrol-requests.log"; }
-    static void StartWithLog(const std::string& set) {
-        std::remove(LogPath().c_str());
-        StartSwitch(set, {"--log", LogPath()});
-    }
-    void SetUp() override {
-        WindowTest::SetUp();
-        FillContext();
-    }
     void TearDown() override {
         SetModalFormHook(nullptr);
-        WindowTest::TearDown();
+        LoggedWindowTest::TearDown();
     }
-    RequestLog log{LogPath()};
 
     // The SETs since the mark as their object lists.
     std::vector<std::string> Sets() const { return log.Since("SET"); }

@@ -39,7 +39,7 @@ TEST(FeatureFormSize, ScaledByOneAndAQuarterAwayFromNinetySixPixelsPerInch) {
 }
 
 // Each request answered after a pause: the first walk takes a while.
-class FrameSlowSwitch : public VlanWindows {
+class FrameSlowSwitch : public LoggedWindowTest {
 protected:
     static void SetUpTestSuite() { StartWithLog("stack2", {"--delay", "250"}); }
 };
@@ -109,7 +109,7 @@ TEST_F(FrameSlowSwitch, SetsAndTheirReReadRunOneAfterAnotherUnderOneBusySpell) {
 }
 
 // A switch that answers nothing.
-class FrameSilentSwitch : public VlanWindows {
+class FrameSilentSwitch : public LoggedWindowTest {
 protected:
     static void SetUpTestSuite() { StartSwitch("stack2", {"--silent"}); }
     void SetUp() override {
@@ -119,7 +119,7 @@ protected:
     }
     void TearDown() override {
         DefaultTimeout = 100;
-        VlanWindows::TearDown();
+        LoggedWindowTest::TearDown();
     }
 };
 
@@ -162,7 +162,7 @@ TEST(FeatureFormCaption, AnEditDialogShowsTheTitleTheAddressAndItsMode) {
 }
 
 // VLAN 30's egress bitmap is 8 octets where the stack's pickers need 96.
-class FrameShortBitmap : public VlanWindows {
+class FrameShortBitmap : public LoggedWindowTest {
 protected:
     static void SetUpTestSuite() {
         const std::string file = kvxtest::tempDir() + "/vlan-short-bitmap.snmprec";

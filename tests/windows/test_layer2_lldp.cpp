@@ -60,35 +60,19 @@ void ClickRow(Form* form, int index)
     form->ListView1Click(nullptr);
 }
 
-class LldpWindows : public WindowTest {
+class LldpWindows : public vlantest::LoggedWindowTest {
 protected:
-    static std::string LogPath() { return kvxtest::tempDir() + "/lldp-requests.log"; }
-    static void SetUpTestSuite()
-    {
-        std::remove(LogPath().c_str());
-        StartSwitch("stack2", {"--log", LogPath()});
-    }
-    void SetUp() override
-    {
-        WindowTest::SetUp();
-        FillContext();
-    }
     void TearDown() override
     {
         SetModalFormHook(nullptr);
-        WindowTest::TearDown();
+        LoggedWindowTest::TearDown();
     }
-    RequestLog log{LogPath()};
 };
 
 // Every reply a little late, so that a walk can be caught half way.
 class LldpWindowsSlow : public LldpWindows {
 protected:
-    static void SetUpTestSuite()
-    {
-        std::remove(LogPath().c_str());
-        StartSwitch("stack2", {"--log", LogPath(), "--delay", "300"});
-    }
+    static void SetUpTestSuite() { StartWithLog("stack2", {"--delay", "300"}); }
 };
 
 // ---- names texts ----

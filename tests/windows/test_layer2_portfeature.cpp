@@ -72,24 +72,14 @@ void SetAgentInteger(const std::string& column, const std::string& instance, int
     ASSERT_TRUE(writer.Set(0, false, nullptr)) << column << "." << instance;
 }
 
-class PortFeatureWindows : public WindowTest {
+class PortFeatureWindows : public vlantest::LoggedWindowTest {
 protected:
-    static std::string LogPath() { return kvxtest::tempDir() + "/portfeature-requests.log"; }
-    static void StartWithLog(const std::string& set) {
-        std::remove(LogPath().c_str());
-        StartSwitch(set, {"--log", LogPath()});
-    }
-    void SetUp() override {
-        WindowTest::SetUp();
-        FillContext();
-    }
     // Runs the command of the handler; `act` gets its window once the first
     // read ended, dialogs it opens go to `later`.
     void Run(const std::string& handler, const std::function<void(TForm*)>& act,
              std::function<void(TForm*)> later = nullptr) {
         OpenAndAct([&] { RunCommand(CommandOf(Layer2Commands(), handler), nullptr); }, handler, act, std::move(later));
     }
-    RequestLog log{LogPath()};
 };
 
 class PortFeatureStack : public PortFeatureWindows {

@@ -29,12 +29,12 @@ namespace {
 using namespace vlantest;
 using windowtest::WaitForReads;
 
-class VlanStack : public VlanWindows {
+class VlanStack : public LoggedWindowTest {
 protected:
     static void SetUpTestSuite() { StartWithLog("stack2"); }
 };
 
-class VlanStandalone : public VlanWindows {
+class VlanStandalone : public LoggedWindowTest {
 protected:
     static void SetUpTestSuite() { StartWithLog("standalone"); }
 };
@@ -302,7 +302,7 @@ TEST_F(VlanStack, VlanTableSetsTheAdvertisementStateAlone) {
     CloseWindow(form);
 }
 
-class VlanTableSlowSwitch : public VlanWindows {
+class VlanTableSlowSwitch : public LoggedWindowTest {
 protected:
     static void SetUpTestSuite() { StartWithLog("stack2", {"--delay", "250"}); }
 };

@@ -79,18 +79,18 @@ bool StatusSays(TForm* form, const std::string& part) {
     return false;
 }
 
-class VlanxStack : public VlanWindows {
+class VlanxStack : public LoggedWindowTest {
 protected:
     static void SetUpTestSuite() { StartWithLog("stack2"); }
 };
 
-class VlanxStandalone : public VlanWindows {
+class VlanxStandalone : public LoggedWindowTest {
 protected:
     static void SetUpTestSuite() { StartWithLog("standalone"); }
 };
 
 // The double VLAN state "disabled" laid over the set's data.
-class DoubleVlanDisabled : public VlanWindows {
+class DoubleVlanDisabled : public LoggedWindowTest {
 protected:
     static void SetUpTestSuite() {
         const std::string file = kvxtest::tempDir() + "/doublevlan-disabled.snmprec";
@@ -100,7 +100,7 @@ protected:
 };
 
 // A switch without any double VLAN object: only the base file of the set.
-class DoubleVlanUnreadable : public VlanWindows {
+class DoubleVlanUnreadable : public LoggedWindowTest {
 protected:
     static void SetUpTestSuite() {
         namespace fs = std::filesystem;
@@ -119,7 +119,7 @@ protected:
     }
 };
 
-class VlanxSlowSwitch : public VlanWindows {
+class VlanxSlowSwitch : public LoggedWindowTest {
 protected:
     static void SetUpTestSuite() { StartWithLog("stack2", {"--delay", "300"}); }
 };

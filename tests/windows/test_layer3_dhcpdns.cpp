@@ -59,20 +59,7 @@ int RowsOf(TListView* list, const std::string& caption) {
     return count;
 }
 
-class DhcpDnsWindows : public windowtest::WindowTest {
-protected:
-    static std::string LogPath() { return kvxtest::tempDir() + "/dhcpdns-requests.log"; }
-    static void StartWithLog(const std::string& set, std::vector<std::string> extra = {}) {
-        std::remove(LogPath().c_str());
-        extra.insert(extra.end(), {"--log", LogPath()});
-        StartSwitch(set, extra);
-    }
-    void SetUp() override {
-        WindowTest::SetUp();
-        FillContext();
-    }
-    RequestLog log{LogPath()};
-};
+class DhcpDnsWindows : public vlantest::LoggedWindowTest {};
 
 class DhcpDnsStack : public DhcpDnsWindows {
 protected:

@@ -93,19 +93,7 @@ void InDialog(std::function<void(Dialog*)> act) {
         false);
 }
 
-class IpWindows : public windowtest::WindowTest {
-protected:
-    static std::string LogPath() { return kvxtest::tempDir() + "/ip-windows-requests.log"; }
-    static void SetUpTestSuite() {
-        std::remove(LogPath().c_str());
-        StartSwitch("stack2", {"--log", LogPath()});
-    }
-    void SetUp() override {
-        WindowTest::SetUp();
-        FillContext();
-    }
-    vlantest::RequestLog log{LogPath()};
-};
+class IpWindows : public vlantest::LoggedWindowTest {};
 
 // ---- IP interfaces ----
 

@@ -78,19 +78,7 @@ std::vector<std::vector<std::string>> SetColumns(const RequestLog& log, const st
     return sets;
 }
 
-class AacWindows : public windowtest::WindowTest {
-protected:
-    static std::string LogPath() { return kvxtest::tempDir() + "/aac-requests.log"; }
-    static void SetUpTestSuite() {
-        std::remove(LogPath().c_str());
-        StartSwitch("stack2", {"--log", LogPath()});
-    }
-    void SetUp() override {
-        WindowTest::SetUp();
-        FillContext();
-    }
-    RequestLog log{LogPath()};
-};
+class AacWindows : public vlantest::LoggedWindowTest {};
 
 class AacSilentSwitch : public windowtest::WindowTest {
 protected:

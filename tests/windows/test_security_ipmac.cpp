@@ -64,18 +64,11 @@ void ClickRow(TPortBindingTableForm* form, TListItem* row) {
     form->ListView1Click(form->ListView1);
 }
 
-class BindingWindows : public windowtest::WindowTest {
+class BindingWindows : public vlantest::LoggedWindowTest {
 protected:
-    static std::string LogPath() { return kvxtest::tempDir() + "/security-ipmac-requests.log"; }
     static void SetUpTestSuite() {
-        std::remove(LogPath().c_str());
-        StartSwitch("stack2", {"--data", kvxtest::SimProcess::dataFile("security.snmprec"), "--log", LogPath()});
+        StartWithLog("stack2", {"--data", kvxtest::SimProcess::dataFile("security.snmprec")});
     }
-    void SetUp() override {
-        WindowTest::SetUp();
-        FillContext();
-    }
-    RequestLog log{LogPath()};
 };
 
 TEST(IpMacBindingTables, TheWindowsKnowEveryColumnOfTheirTables) {
