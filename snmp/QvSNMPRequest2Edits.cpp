@@ -35,6 +35,16 @@ TNotifyEvent* WrappedEventOf(TControl* control) {
 
 bool IsBooleanSyntax(int syntax) { return syntax == SYN_BOOLEAN || syntax == SYN_BOOL8 || syntax == SYN_BOOL16; }
 
+// The syntaxes that travel as an OCTET STRING of the value's own octets.
+bool IsOctetStringSyntax(int syntax) {
+    switch (syntax) {
+    case SYN_BITSTR: case SYN_OCTETSTR: case SYN_OPAQUE: case SYN_BITLIST: case SYN_MACADDRESS: case SYN_IPV6ADDRESS:
+        return true;
+    default:
+        return false;
+    }
+}
+
 bool IsPlaceholder(const std::string& value) { return value.empty() || value == kNullValueText || value == kNotDoneValueText; }
 
 std::string HexByte(unsigned char b) {
@@ -580,7 +590,11 @@ void QvSNMPRequest2Edits::ControlsToValues(int index) {
             if (image.size() < offset + part.size()) image.resize(offset + part.size(), '\0');
             image.replace(offset, part.size(), part);
         }
-        std::string value = OctetsToText(Image(image), var->syntax);
+        // An emptied edit means zero octets: its value text is the empty
+        // text, which a set sends as an empty OCTET STRING ("(NULL)" would
+        // go out as a NULL, which an agent refuses for an octet string).
+        std::string value = image.empty() && IsOctetStringSyntax(var->syntax) ? std::string()
+                                                                             : OctetsToText(Image(image), var->syntax);
         if (var->options) value = var->options->ValueToText(value);
         var->value = value;
     }

@@ -164,6 +164,21 @@ TEST_F(Binder, PartOfAnOctetString) {
     EXPECT_EQ(Value(Octets), "0000FF") << "a set composes the part into an emptied value";
 }
 
+TEST_F(Binder, AnEmptiedEditWritesZeroOctetsNotANull) {
+    auto* octets = Make<TEdit>();
+    auto* mac = Make<TEdit>();
+    binder->BindFormatted(Octets, "%s{l32}", octets);
+    binder->BindFormatted(Mac, "%s", mac);
+    Value(Octets) = "0A0B";
+    Value(Mac) = "001122334455";
+    binder->ValuesToControls(-1);
+    octets->SetText("");
+    mac->SetText("");
+    binder->PrepareSet();
+    EXPECT_EQ(Value(Octets), "");
+    EXPECT_EQ(Value(Mac), "") << "the empty text goes out as an empty OCTET STRING";
+}
+
 TEST_F(Binder, CheckBoxesForBits) {
     auto* b0 = Make<TCheckBox>();
     auto* b1 = Make<TCheckBox>();

@@ -61,7 +61,7 @@ std::string StatusOf(TForm* form) {
 
 // The VLAN windows' fixture (the switch with its request log, the context
 // filled) and the requests logged since a mark, whole.
-class PortAccessWindows : public vlantest::VlanWindows {
+class PortAccessWindows : public vlantest::LoggedWindowTest {
 protected:
     // Every request logged since the mark; a set without variables stands
     // as the bare "SET".
