@@ -122,6 +122,4 @@ protected:
     RequestLog log{LogPath()};
 };
 
-using VlanWindows = LoggedWindowTest;
-
 }  // namespace vlantest
