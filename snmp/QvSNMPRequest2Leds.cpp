@@ -146,6 +146,15 @@ void QvSNMPRequest2Leds::RowReceived() {
     blinkTicks = 0;
     ComputeLeds();
     PaintLeds();
+    if (blinkTimer && !blinkStopped && BlinkPending()) blinkTimer->SetEnabled(true);
+}
+
+// A blinking LED alternates until blinkLimit, then one more paint shows it lit for good.
+bool QvSNMPRequest2Leds::BlinkPending() const {
+    if (blinkTicks > blinkLimit + 1) return false;
+    for (const LedEntry* led : leds)
+        if (led->blinking) return true;
+    return false;
 }
 
 void QvSNMPRequest2Leds::OnGetError(QvSNMPError* report) {
@@ -154,6 +163,7 @@ void QvSNMPRequest2Leds::OnGetError(QvSNMPError* report) {
 }
 
 void QvSNMPRequest2Leds::StartPolling(int period) {
+    blinkStopped = false;
     if (pollTimer) {
         pollTimer->SetInterval(static_cast<unsigned>(period) * 10u);
         pollTimer->SetEnabled(true);
@@ -163,6 +173,7 @@ void QvSNMPRequest2Leds::StartPolling(int period) {
 
 void QvSNMPRequest2Leds::StopPolling() {
     if (pollTimer) pollTimer->SetEnabled(false);
+    blinkStopped = true;
     if (blinkTimer) blinkTimer->SetEnabled(false);
     ShowDefaultColors();
 }
@@ -186,4 +197,7 @@ void QvSNMPRequest2Leds::PollTimerTick(TObject*) {
     }
 }
 
-void QvSNMPRequest2Leds::BlinkTimerTick(TObject*) { PaintLeds(); }
+void QvSNMPRequest2Leds::BlinkTimerTick(TObject*) {
+    PaintLeds();
+    if (blinkTimer && !BlinkPending()) blinkTimer->SetEnabled(false);
+}

@@ -60,7 +60,9 @@ public:
 
 private:
     void PollTimerTick(TObject* sender);
+    // Runs only while an LED has blinks left to paint: an idle panel is not woken.
     void BlinkTimerTick(TObject* sender);
+    bool BlinkPending() const;
     void ReadOnce();
     TTimer* MakeTimer(unsigned interval, bool enabled, void (QvSNMPRequest2Leds::*tick)(TObject*));
     void ForgetTimer(TTimer* timer);
@@ -68,4 +70,5 @@ private:
 
     int pollTicket = 0;
     int blinkTicket = 0;
+    bool blinkStopped = false;  // by StopPolling, until StartPolling
 };

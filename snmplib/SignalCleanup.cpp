@@ -38,26 +38,31 @@ void EmptyFolder(int fd, int depth)
     if (depth > 16)
         return;
     alignas(DirEntry) char buffer[2048];
-    for (;;) {
-        const long got = syscall(SYS_getdents64, fd, buffer, sizeof buffer);
-        if (got <= 0)
-            return;
-        for (long at = 0; at < got;) {
-            const auto* entry = reinterpret_cast<const DirEntry*>(buffer + at);
-            at += entry->length;
-            const char* name = entry->name;
-            if (std::strcmp(name, ".") == 0 || std::strcmp(name, "..") == 0)
-                continue;
-            if (unlinkat(fd, name, 0) == 0)
-                continue;
-            const int inner = openat(fd, name, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
-            if (inner >= 0) {
-                EmptyFolder(inner, depth + 1);
-                close(inner);
-                unlinkat(fd, name, AT_REMOVEDIR);
+    // A listing always holds "." and "..": a pass that removes nothing ends
+    // it, and only a pass that removed something reads the listing again.
+    for (bool removed = true; removed;) {
+        removed = false;
+        for (long got; (got = syscall(SYS_getdents64, fd, buffer, sizeof buffer)) > 0;) {
+            for (long at = 0; at < got;) {
+                const auto* entry = reinterpret_cast<const DirEntry*>(buffer + at);
+                at += entry->length;
+                const char* name = entry->name;
+                if (std::strcmp(name, ".") == 0 || std::strcmp(name, "..") == 0)
+                    continue;
+                if (unlinkat(fd, name, 0) == 0) {
+                    removed = true;
+                    continue;
+                }
+                const int inner = openat(fd, name, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+                if (inner >= 0) {
+                    EmptyFolder(inner, depth + 1);
+                    close(inner);
+                    removed = unlinkat(fd, name, AT_REMOVEDIR) == 0 || removed;
+                }
             }
         }
-        lseek(fd, 0, SEEK_SET);  // entries removed meanwhile shift the listing
+        if (removed)
+            lseek(fd, 0, SEEK_SET);  // entries removed meanwhile shift the listing
     }
 }
 

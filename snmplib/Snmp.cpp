@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cstdint>
 
 using namespace snmplib_detail;
 
@@ -25,9 +26,11 @@ bool isLive(const Snmp::Impl* impl)
 }  // namespace
 
 namespace snmplib_detail {
-int onNetSnmpEvent(int op, netsnmp_session* session, int reqid, netsnmp_pdu* pdu, void* magic)
+int onNetSnmpEvent(int op, netsnmp_session* session, int, netsnmp_pdu* pdu, void* magic)
 {
-    static_cast<Snmp::Impl*>(magic)->onEvent(op, session, reqid, pdu);
+    if (session && session->callback_magic)
+        static_cast<Snmp::Impl*>(session->callback_magic)
+            ->onEvent(op, session, static_cast<uint64_t>(reinterpret_cast<uintptr_t>(magic)), pdu);
     return 1;
 }
 

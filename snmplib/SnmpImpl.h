@@ -24,7 +24,8 @@ constexpr int AddressedVersion3 = 3;
 std::string peerOf(const SnmpTarget& target);
 // The user target of an SNMPv3 request, else null.
 const UTarget* userTarget(const SnmpTarget& target);
-// net-snmp's callback of every request: hands the event to its session.
+// net-snmp's callback of every request: hands the event to the Snmp that owns
+// the net-snmp session (its callback_magic); `magic` is the ticket's id.
 int onNetSnmpEvent(int op, netsnmp_session* session, int reqid, netsnmp_pdu* pdu, void* magic);
 }  // namespace snmplib_detail
 
@@ -54,7 +55,7 @@ struct Snmp::Impl {
         int status = 0;
         int securityStatus = 0;  // from a security error seen before the end
         NetSession* session = nullptr;
-        long reqid = 0;
+        long reqid = 0;  // net-snmp's request id while in flight, else 0
         // Engine discovery of a peer.
         bool isProbe = false;
         std::string peer;
@@ -70,7 +71,6 @@ struct Snmp::Impl {
     Snmp* owner = nullptr;
     std::vector<std::unique_ptr<NetSession>> sessions;
     std::map<uint64_t, std::unique_ptr<Ticket>> tickets;
-    std::map<long, uint64_t> byReqid;
     std::map<std::string, Discovery> discoveries;
     std::map<std::string, std::vector<u_char>> engineIds;
     std::deque<uint64_t> completed;
@@ -80,7 +80,7 @@ struct Snmp::Impl {
 
     // Requests and completions (SnmpTickets.cpp).
     // net-snmp's event for a request: records the outcome, delivers nothing.
-    void onEvent(int op, netsnmp_session* session, int reqid, netsnmp_pdu* pdu);
+    void onEvent(int op, netsnmp_session* session, uint64_t ticketId, netsnmp_pdu* pdu);
     void finish(Ticket& t, int status);
     Ticket& newTicket(int command, const Pdu& pdu, const SnmpTarget& target);
     void dropTicket(uint64_t id);

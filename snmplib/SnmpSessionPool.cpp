@@ -60,6 +60,7 @@ Snmp::Impl::NetSession* Snmp::Impl::openSession(const SnmpTarget& target, const 
     config.peername = const_cast<char*>(peerName.c_str());
     config.timeout = static_cast<long>(target.get_timeout()) * 10000L;
     config.retries = target.get_retry();
+    config.callback_magic = this;  // the requests' callback finds its Snmp here
     std::string user;
     std::vector<u_char> engineId;
     if (const UTarget* u = userTarget(target)) {

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdint>
 
 using namespace snmplib_detail;
 
@@ -14,12 +15,12 @@ constexpr std::chrono::milliseconds BlockingGrace{300};
 constexpr long MaxWaitMicroseconds = 20000;
 }  // namespace
 
-void Snmp::Impl::onEvent(int op, netsnmp_session* session, int reqid, netsnmp_pdu* pdu)
+void Snmp::Impl::onEvent(int op, netsnmp_session* session, uint64_t ticketId, netsnmp_pdu* pdu)
 {
-    const auto found = byReqid.find(reqid);
-    if (found == byReqid.end())
-        return;  // completed already, or not ours: drop
-    Ticket& t = *tickets.at(found->second);
+    const auto found = tickets.find(ticketId);
+    if (found == tickets.end() || found->second->done || !found->second->reqid)
+        return;  // completed already: drop
+    Ticket& t = *found->second;
     switch (op) {
     case NETSNMP_CALLBACK_OP_RECEIVED_MESSAGE:
         if (pdu->securityEngineIDLen && t.isProbe)
@@ -56,10 +57,7 @@ void Snmp::Impl::finish(Ticket& t, int status)
 {
     if (t.done)
         return;
-    if (t.reqid) {
-        byReqid.erase(t.reqid);
-        t.reqid = 0;
-    }
+    t.reqid = 0;
     if (t.session) {
         --t.session->inFlight;
         t.session = nullptr;
@@ -136,12 +134,15 @@ int Snmp::Impl::sendOn(Ticket& t, NetSession* session, netsnmp_pdu* out)
     t.reqid = out->reqid;
     t.session = session;
     ++session->inFlight;
-    byReqid[t.reqid] = t.id;
-    if (snmp_sess_async_send(session->handle, out, onNetSnmpEvent, this) == 0) {
+    // The ticket's id, not the request id, finds the ticket again: an agent
+    // that cannot decrypt a request (a wrong authentication key at
+    // authPriv) reports with request id 0, matched by net-snmp on the
+    // message id alone.
+    void* magic = reinterpret_cast<void*>(static_cast<uintptr_t>(t.id));
+    if (snmp_sess_async_send(session->handle, out, onNetSnmpEvent, magic) == 0) {
         const int status = statusOfNetSnmpError(snmp_sess_session(session->handle)->s_snmp_errno);
         snmp_free_pdu(out);
         if (t.reqid) {
-            byReqid.erase(t.reqid);
             t.reqid = 0;
             --session->inFlight;
         }

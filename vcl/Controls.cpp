@@ -525,7 +525,9 @@ void TWinControl::InsertControl(TControl* control) {
 
 void TWinControl::RemoveControl(TControl* control) {
     std::erase(FControls, control);
-    if (auto* w = dynamic_cast<TWinControl*>(control)) std::erase(FTabList, w);
+    // By address: a windowed control that is being destroyed calls this from
+    // ~TControl, when it no longer is a TWinControl to dynamic_cast.
+    std::erase_if(FTabList, [control](TWinControl* w) { return static_cast<TControl*>(w) == control; });
     if (TForm* form = GetParentForm(this)) form->ControlRemoved(control);
 }
 

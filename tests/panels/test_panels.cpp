@@ -195,7 +195,12 @@ TEST(PanelClose, WaitsForTheOutstandingRead) {
     QvSNMPRequest2Leds* leds = panel->LedRequest;
     ASSERT_NE(leds, nullptr);
     ASSERT_TRUE(leds->Busy);
+    // The binder lives until its read is answered: the reply still reaches it.
+    auto* status = new TMemo(bench.host);
+    status->SetParent(bench.host);
+    leds->SetStatusTarget(status);
     panel->Close();
+    EXPECT_NE(status->Text().find("Ok!"), std::string::npos) << "closed before the reply: " << status->Text();
     EXPECT_EQ(panel->LedRequest, nullptr);
     EXPECT_EQ(panel->ComboRequest, nullptr);
     // The form's release and any stray reply run without harm.

@@ -100,4 +100,17 @@ TEST(SystemServices, TickCountDoesNotGoBackwards) {
     EXPECT_LT(static_cast<std::uint32_t>(b - a), 0x80000000u);
 }
 
+// The count advances in milliseconds: at least the time slept, and no more
+// than the steady clock saw around it (a stuck or a seconds clock fails).
+TEST(SystemServices, TickCountAdvancesInMilliseconds) {
+    using Clock = std::chrono::steady_clock;
+    const auto before = Clock::now();
+    const std::uint32_t a = platform::GetTickCount();
+    platform::Sleep(30);
+    const std::uint32_t b = platform::GetTickCount();
+    const auto seen = std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - before).count();
+    EXPECT_GE(b - a, 30u);
+    EXPECT_LE(static_cast<long long>(b - a), seen + 1);
+}
+
 }  // namespace

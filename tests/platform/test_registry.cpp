@@ -72,6 +72,10 @@ TEST_F(RegistryTest, FileThatCannotBeWrittenRefusesReadWriteAccess) {
     platform::Registry reg;
     EXPECT_FALSE(reg.OpenKey("\\SOFTWARE\\Torvale\\Modules\\HelpPath", true));
 
+    // A read-only file holding the key: the super-user may write any file
+    // (no portable way stops him short of an immutable flag or a read-only
+    // mount, both needing more rights than a test has), so this half runs
+    // for other users only; the blocked path above holds for everyone.
     if (geteuid() != 0) {
         setenv("KVX_REGISTRY", path_.c_str(), 1);
         std::ofstream(path_) << "[\\SOFTWARE\\A]\nv=1\n";

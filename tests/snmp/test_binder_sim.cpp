@@ -2,6 +2,7 @@
 // and written back, and LEDs after a poll.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 
@@ -180,6 +181,34 @@ TEST_F(WithSwitch, LedsAfterAPoll) {
 
     binder->StopPolling();
     EXPECT_EQ(shown(1), kBlack);
+    Close(std::move(binder));
+}
+
+// A poll period far shorter than the agent's answer: each tick while a read
+// is outstanding starts none, and the reads still follow one another.
+TEST_F(WithSwitch, LedPollStartsNoReadWhileOneIsOutstanding) {
+    kvxtest::SimProcess slow({"--data", kvxtest::SimProcess::dataFile("standalone.snmprec"), "--delay", "150"});
+    ASSERT_TRUE(slow.ready()) << slow.error();
+    kvxtest::AddressSwitch(slow, 1);
+    auto* ports = Make<TPanel>();
+    auto binder = std::make_unique<QvSNMPRequest2Leds>(form);
+    binder->Request.VarList = QvSNMPVarList(kStandaloneLeds, MVT_SV, 0);
+    binder->Request.VarList.instance = "0";
+    binder->SetLedMode(2, 3);
+    binder->CreateLedRow(0, "3,5,7", &PortLedColors, ports, 1, 7, stRectangle, 6, 6);
+    binder->StartPolling(2);  // 20 ms
+    int most = 0, reads = 0, before = binder->Request.PendingReplies;
+    kvxtest::PumpUntil([&] {
+        const int now = binder->Request.PendingReplies;
+        most = std::max(most, now);
+        if (before > 0 && now == 0)
+            ++reads;
+        before = now;
+        return reads >= 3;
+    });
+    EXPECT_GE(reads, 3);
+    EXPECT_EQ(most, 1);
+    binder->StopPolling();
     Close(std::move(binder));
 }
 

@@ -9,6 +9,7 @@
 #include "snmp/QvSNMPRequest2Leds.h"
 #include "vcl/ExtCtrls.h"
 #include "vcl/Forms.h"
+#include "vcl/Timer.h"
 
 namespace {
 
@@ -152,6 +153,30 @@ TEST_F(Leds, BlinkingAlternatesSevenPaintsThenHolds) {
     binder->StopPolling();
     EXPECT_EQ(Shown(0), 0);
     EXPECT_FALSE(Led(0)->blinking);
+}
+
+// The blink timer wakes the program only while an LED has blinks to paint.
+TEST_F(Leds, TheBlinkTimerRestsWhileNothingBlinks) {
+    MakeLeds("0,1", &map);
+    TTimer* timer = binder->blinkTimer;
+    const auto tick = [&] { timer->OnTimer(timer); };
+    Reply("0302");
+    tick();
+    EXPECT_FALSE(timer->Enabled()) << "steady LEDs only";
+
+    Reply("8302");
+    EXPECT_TRUE(timer->Enabled()) << "a blinking LED wakes it";
+    int ticks = 0;
+    while (timer->Enabled() && ticks < 50) {
+        tick();
+        ++ticks;
+    }
+    EXPECT_EQ(ticks, 7) << "six alternations, then the lit paint that holds";
+    EXPECT_EQ(Shown(0), kGreen);
+
+    binder->StopPolling();
+    Reply("8302");
+    EXPECT_FALSE(timer->Enabled()) << "stopped until polling starts again";
 }
 
 TEST_F(Leds, ReadErrorShowsDefaultColours) {

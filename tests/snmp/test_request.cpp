@@ -15,6 +15,19 @@ namespace {
 
 using reqtest::Oid;
 
+// The end of an asynchronous read.
+struct Outcome {
+    int code = 1;
+    bool finished = false;
+};
+
+void Keep(void* data, QvSNMPError* report, QvSNMPVarList*)
+{
+    auto* o = static_cast<Outcome*>(data);
+    o->code = report->code;
+    o->finished = report->finished;
+}
+
 class Requests : public reqtest::AgentTest {
 protected:
     // Walks synchronously; the rows read, and the ok of the last call.
@@ -258,19 +271,64 @@ TEST_F(Requests, AnInactiveRequestSendsNothing)
     EXPECT_TRUE(Logged("GET").empty());
 }
 
-// ---- replies an agent got wrong, handed to the reply handler directly ----
-
-struct Outcome {
-    int code = 1;
-    bool finished = false;
-};
-
-void Keep(void* data, QvSNMPError* report, QvSNMPVarList*)
+// A wrong authentication pass phrase is the agent's authentication-failure
+// report, blocking and asynchronous, and not a time-out; the right pass
+// phrase then works in the same run. With privacy the agent cannot read the
+// encrypted request and reports without its request id.
+TEST_F(Requests, AWrongAuthenticationPassPhraseReportsTheFailureThenTheRightOneWorks)
 {
-    auto* o = static_cast<Outcome*>(data);
-    o->code = report->code;
-    o->finished = report->finished;
+    const std::string authFailure = MessageOfCode(-308);
+    ASSERT_EQ(authFailure, "(SNMPv3USM) Authentication failure!");
+    struct Case {
+        const char* user;
+        int level, privProtocol;
+        const char* authPassword;
+        const char* privPassword;
+    } cases[] = {{"md5user", 2, 1, "md5password", ""}, {"md5des", 3, 2, "md5despass", "md5desprivpass"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.user);
+        const auto v3Request = [&c](QvSNMPRequest& request, const char* authPassword) {
+            request.Security.version = 3;
+            request.Security.securityName = c.user;
+            request.Security.securityLevel = c.level;
+            request.Security.authProtocol = 2;
+            request.Security.privProtocol = c.privProtocol;
+            request.Security.authPassword = authPassword;
+            request.Security.privPassword = c.privPassword;
+            reqtest::SetList(request, {{Oid("2"), SYN_DISPLAYSTR}}, SVT_SV, 0);
+        };
+        {
+            QvSNMPRequest request;
+            v3Request(request, "a-wrong-pass-phrase");
+            reports.clear();
+            Watch(request);
+            bool ok = true;
+            EXPECT_FALSE(request.GetSync(ok, true));
+            EXPECT_FALSE(ok);
+            EXPECT_EQ(reports, std::vector<int>{-308});
+            EXPECT_EQ(request.LastReport.message, authFailure);
+        }
+        {
+            QvSNMPRequest request;
+            v3Request(request, "a-wrong-pass-phrase");
+            Outcome outcome;
+            bool ok = false;
+            request.GetAsync(ok, &Keep, &outcome, true);
+            ASSERT_TRUE(ok);
+            EXPECT_TRUE(reqtest::PumpUntil([&] { return outcome.finished; })) << "never ended";
+            EXPECT_EQ(outcome.code, -308);
+            EXPECT_NE(outcome.code, -405) << "read as a time-out";
+        }
+        QvSNMPRequest request;
+        v3Request(request, c.authPassword);
+        bool ok = false;
+        EXPECT_FALSE(request.GetSync(ok, true));
+        EXPECT_TRUE(ok);
+        EXPECT_EQ(request.VarList.GetVar(0)->value, "scalar");
+    }
 }
+
+// ---- replies an agent got wrong, handed to the reply handler directly ----
 
 class Replies : public ::testing::Test {
 protected:

@@ -87,14 +87,31 @@ TEST_F(BootCounterTest, AFileThatCannotBeWrittenFailsAndStaysAsItWas)
     EXPECT_EQ(readAll(file), encodedEngine + " 5\n");
 }
 
+// A folder that cannot take the file. The super-user (as CI runs) writes
+// into read-only folders, so two blocks that hold for him too come first:
+// a "folder" that is a regular file, and a "file" that is a folder with
+// something in it; the read-only folder itself only for other users.
 TEST_F(BootCounterTest, AReadOnlyFolderFails)
 {
-    if (geteuid() == 0)
-        GTEST_SKIP() << "the super-user writes into read-only folders";
-    std::filesystem::permissions(dir, std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec,
-                                 std::filesystem::perm_options::replace);
+    const std::string plain = dir + "/plain";
+    std::ofstream(plain) << "x";
+    unsigned int boots = 9;
+    EXPECT_EQ(saveBootCounter(plain + "/QvSNMP_PP_BootCounter", engine, 1), BootCounterResult::FileOpenError);
+    EXPECT_EQ(getBootCounter(plain + "/QvSNMP_PP_BootCounter", engine, boots), BootCounterResult::FileOpenError);
+    EXPECT_EQ(readAll(plain), "x");
+
+    std::filesystem::create_directories(file + "/kept");
     EXPECT_NE(saveBootCounter(file, engine, 1), 0);
-    std::filesystem::permissions(dir, std::filesystem::perms::owner_all, std::filesystem::perm_options::replace);
+    EXPECT_TRUE(std::filesystem::is_directory(file + "/kept"));
+    EXPECT_FALSE(std::filesystem::exists(file + ".tmp")) << "no leftover";
+    std::filesystem::remove_all(file);
+
+    if (geteuid() != 0) {
+        std::filesystem::permissions(dir, std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec,
+                                     std::filesystem::perm_options::replace);
+        EXPECT_NE(saveBootCounter(file, engine, 1), 0);
+        std::filesystem::permissions(dir, std::filesystem::perms::owner_all, std::filesystem::perm_options::replace);
+    }
 }
 
 }  // namespace

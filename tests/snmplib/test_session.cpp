@@ -228,22 +228,26 @@ TEST_F(AgentTest, WrongCommunityTimesOut)
     EXPECT_EQ(done.reason, SnmpStatus::Timeout);
 }
 
+// With privacy too: the agent cannot read the encrypted request's id and
+// reports with request id 0, which must still end the request.
 TEST_F(AgentTest, WrongAuthenticationPassPhraseFailsThenTheRightOneWorks)
 {
-    const Credentials md5 = allCredentials[2];
-    Pdu pdu = pduOf(SnmpAgentProcess::SysUpTimeOid);
-    auto target = targetFor(md5, pdu, 0, "a-wrong-pass-phrase");
-    EXPECT_EQ(session->get(pdu, *target), SnmpStatus::UsmAuthenticationFailure);
+    for (const Credentials& user : {allCredentials[2], allCredentials[4]}) {
+        SCOPED_TRACE(user.label);
+        Pdu pdu = pduOf(SnmpAgentProcess::SysUpTimeOid);
+        auto target = targetFor(user, pdu, 0, "a-wrong-pass-phrase");
+        EXPECT_EQ(session->get(pdu, *target), SnmpStatus::UsmAuthenticationFailure);
 
-    Completion done;
-    ASSERT_EQ(session->get(pdu, *target, recordCompletion, &done), 0);
-    pumpUntil({&done});
-    EXPECT_EQ(done.calls, 1);
-    EXPECT_EQ(done.reason, SnmpStatus::AsyncResponse);
-    EXPECT_EQ(done.errorStatus, SnmpStatus::UsmAuthenticationFailure);
+        Completion done;
+        ASSERT_EQ(session->get(pdu, *target, recordCompletion, &done), 0);
+        pumpUntil({&done});
+        EXPECT_EQ(done.calls, 1);
+        EXPECT_EQ(done.reason, SnmpStatus::AsyncResponse);
+        EXPECT_EQ(done.errorStatus, SnmpStatus::UsmAuthenticationFailure);
 
-    target = targetFor(md5, pdu);
-    EXPECT_EQ(session->get(pdu, *target), 0);
+        target = targetFor(user, pdu);
+        EXPECT_EQ(session->get(pdu, *target), 0);
+    }
 }
 
 TEST_F(AgentTest, WrongPrivacyPassPhraseTimesOutThenTheRightOneWorks)

@@ -440,6 +440,20 @@ TEST(VclFocus, NextDialogControlFollowsTabOrder) {
     EXPECT_EQ(a->TabOrder(), 1);
 }
 
+// A deleted windowed control leaves the tab order with its last trace: the
+// form's next Tab or activation would otherwise walk into freed memory.
+TEST(VclFocus, ADeletedControlLeavesTheTabOrder) {
+    TForm form(nullptr);
+    auto* a = new TFocusBox(&form, &form);
+    auto* b = new TFocusBox(&form, &form);
+    auto* c = new TFocusBox(&form, &form);
+    delete a;
+    EXPECT_EQ(b->TabOrder(), 0);
+    EXPECT_EQ(c->TabOrder(), 1);
+    EXPECT_EQ(form.FindNextControl(nullptr, true, false), b);
+    EXPECT_EQ(form.FindNextControl(c, true, false), b) << "wraps past the end without the deleted one";
+}
+
 TEST(VclFocus, HiddenFormsAndControlsCannotTakeTheFocus) {
     TForm form(nullptr);
     auto* a = new TFocusBox(&form, &form);
