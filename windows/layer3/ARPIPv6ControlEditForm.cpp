@@ -1,9 +1,9 @@
 #include "windows/layer3/ARPIPv6ControlEditForm.h"
 
 #include <exception>
-#include <type_traits>
 
 #include "shell/FeatureForm.h"
+#include "shell/LabelledRows.h"
 #include "shell/TextChecks.h"
 #include "snmp/QvSNMPRequest2Edits.h"
 #include "vcl/Dialogs.h"
@@ -17,26 +17,14 @@ TARPIPv6ControlEditForm::TARPIPv6ControlEditForm(TARPIPV6ControlForm* AOwner)
     SetName("ARPIPv6ControlEditForm");
     SetCaption("IPV6 ARP Control Edit");
     SetPosition(poOwnerFormCenter);
-    int top = 16;
-    auto row = [this, &top](const char* labelName, const char* caption, auto*& control, const char* name) {
-        auto* label = new TLabel(this);
-        label->SetParent(this);
-        label->SetName(labelName);
-        label->SetBounds(16, top + 4, 96, 13);
-        label->SetCaption(caption);
-        using Control = std::remove_reference_t<decltype(*control)>;
-        control = new Control(this);
-        control->SetParent(this);
-        control->SetName(name);
-        control->SetBounds(116, top, 228, 21);
-        top += 28;
-        return label;
-    };
-    Label1 = row("Label1", "IPv6 Address", edtAddress, "edtAddress");
-    Label2 = row("Label2", "MAC Address", edtMac, "edtMac");
-    Label3 = row("Label3", "Interface Name", edtInterface, "edtInterface");
-    Label5 = row("Label5", "Status", cbxRowStatus, "cbxRowStatus");
-    Label4 = row("Label4", "Reach State", cbxState, "cbxState");
+    LabelledRows rows(this, 16, 16, 96, 116, 228);
+    Label1 = rows.Add("Label1", "IPv6 Address", edtAddress, "edtAddress");
+    Label2 = rows.Add("Label2", "MAC Address", edtMac, "edtMac");
+    Label3 = rows.Add("Label3", "Interface Name", edtInterface, "edtInterface");
+    Label5 = rows.Add("Label5", "Status", cbxRowStatus, "cbxRowStatus");
+    // The buttons go under the shown rows; the hidden one follows them.
+    const int buttonsTop = rows.Top() + 16;
+    Label4 = rows.Add("Label4", "Reach State", cbxState, "cbxState");
     Label4->SetVisible(false);
     cbxState->SetVisible(false);
     cbxState->SetEnabled(false);
@@ -45,12 +33,12 @@ TARPIPv6ControlEditForm::TARPIPv6ControlEditForm(TARPIPV6ControlForm* AOwner)
     btnSet = new TButton(this);
     btnSet->SetParent(this);
     btnSet->SetName("btnSet");
-    btnSet->SetBounds(90, top + 24, 80, 25);
+    btnSet->SetBounds(90, buttonsTop, 80, 25);
     btnSet->SetCaption("Set");
     btnClose = new TButton(this);
     btnClose->SetParent(this);
     btnClose->SetName("btnClose");
-    btnClose->SetBounds(190, top + 24, 80, 25);
+    btnClose->SetBounds(190, buttonsTop, 80, 25);
     btnClose->SetCaption("Close");
 
     OnActivate = [this](TObject* s) { FormActivate(s); };

@@ -2,9 +2,9 @@
 
 #include <cctype>
 #include <exception>
-#include <type_traits>
 
 #include "shell/FeatureForm.h"
+#include "shell/LabelledRows.h"
 #include "shell/TextChecks.h"
 #include "snmp/QvSNMPRequest2Edits.h"
 #include "vcl/Dialogs.h"
@@ -33,30 +33,18 @@ TIpv6StaticRouteEditForm::TIpv6StaticRouteEditForm(TIpv6StaticRouteForm* AOwner)
     SetName("Ipv6StaticRouteEditForm");
     SetCaption("IPv6 Static Route Edit");
     SetPosition(poOwnerFormCenter);
-    int top = 16;
-    auto row = [this, &top](const char* labelName, const char* caption, auto*& control, const char* name) {
-        auto* label = new TLabel(this);
-        label->SetParent(this);
-        label->SetName(labelName);
-        label->SetBounds(16, top + 4, 96, 13);
-        label->SetCaption(caption);
-        using Control = std::remove_reference_t<decltype(*control)>;
-        control = new Control(this);
-        control->SetParent(this);
-        control->SetName(name);
-        control->SetBounds(116, top, 228, 21);
-        top += 28;
-        return label;
-    };
-    Label1 = row("Label1", "Destination", edtDst, "edtDst");
-    Label2 = row("Label2", "Prefix Length", edtPrefix, "edtPrefix");
-    Label3 = row("Label3", "Interface Name", edtInterface, "edtInterface");
-    Label4 = row("Label4", "Next Hop", edtNextHop, "edtNextHop");
-    Label5 = row("Label5", "Metric", edtMetric, "edtMetric");
-    Label8 = row("Label8", "Backup State", cbxBackup, "cbxBackup");
-    Label7 = row("Label7", "Status", cbxStatus, "cbxStatus");
-    Label6 = row("Label6", "Protocol", edtProtocol, "edtProtocol");
-    Label9 = row("Label9", "Weight", edtWeight, "edtWeight");
+    LabelledRows rows(this, 16, 16, 96, 116, 228);
+    Label1 = rows.Add("Label1", "Destination", edtDst, "edtDst");
+    Label2 = rows.Add("Label2", "Prefix Length", edtPrefix, "edtPrefix");
+    Label3 = rows.Add("Label3", "Interface Name", edtInterface, "edtInterface");
+    Label4 = rows.Add("Label4", "Next Hop", edtNextHop, "edtNextHop");
+    Label5 = rows.Add("Label5", "Metric", edtMetric, "edtMetric");
+    Label8 = rows.Add("Label8", "Backup State", cbxBackup, "cbxBackup");
+    Label7 = rows.Add("Label7", "Status", cbxStatus, "cbxStatus");
+    // The buttons go under the shown rows; the hidden ones follow them.
+    const int buttonsTop = rows.Top() + 16;
+    Label6 = rows.Add("Label6", "Protocol", edtProtocol, "edtProtocol");
+    Label9 = rows.Add("Label9", "Weight", edtWeight, "edtWeight");
     for (TControl* hidden : {static_cast<TControl*>(Label6), static_cast<TControl*>(edtProtocol),
                              static_cast<TControl*>(Label9), static_cast<TControl*>(edtWeight)})
         hidden->SetVisible(false);
@@ -66,12 +54,12 @@ TIpv6StaticRouteEditForm::TIpv6StaticRouteEditForm(TIpv6StaticRouteForm* AOwner)
     btnSet = new TButton(this);
     btnSet->SetParent(this);
     btnSet->SetName("btnSet");
-    btnSet->SetBounds(90, top + 40, 80, 25);
+    btnSet->SetBounds(90, buttonsTop, 80, 25);
     btnSet->SetCaption("Set");
     btnClose = new TButton(this);
     btnClose->SetParent(this);
     btnClose->SetName("btnClose");
-    btnClose->SetBounds(190, top + 40, 80, 25);
+    btnClose->SetBounds(190, buttonsTop, 80, 25);
     btnClose->SetCaption("Close");
 
     OnActivate = [this](TObject* s) { FormActivate(s); };
