@@ -181,19 +181,8 @@ int ScaledPixels(double scale, int pixels) { return int(scale * pixels); }
 
 // ---- what each command opens ----
 
-// A command's window: its caption, shape, variable list (item type, keys,
-// number of variables and the last one's OID) and the status variable of
-// Add and Delete (-1: neither offered).
-struct WindowCase {
-    const char* handler;
-    const char* title;
-    bool table;
-    std::uint8_t itemType;
-    int keys;
-    int count;
-    const char* lastOid;
-    int status;
-};
+// A command's window; its last OID under the maker's arc, or whole after "=".
+using WindowCase = windowtest::GenericWindowCase;
 
 const char* const kMakerArc = "1.3.6.1.4.1.32473.";
 
@@ -295,22 +284,7 @@ TEST_F(SecurityGenericWindows, EachCommandOpensItsTableUnderItsCaption)
     EXPECT_EQ(cases.size(), 60u);
     for (const WindowCase& c : cases) {
         SCOPED_TRACE(c.handler);
-        OpenAndDo(Command(c.handler), [&](TForm* form) {
-            EXPECT_EQ(form->Caption(), std::string(c.title) + "127.0.0.1");
-            TSNMPEditorPanel* panel = EditorPanelOf(form);
-            ASSERT_NE(panel, nullptr);
-            auto* table = dynamic_cast<TSNMPListViewPanel*>(panel);
-            EXPECT_EQ(table != nullptr, c.table);
-            const QvSNMPVarList& list = panel->Binder->Request.VarList;
-            EXPECT_EQ(list.itemType, c.itemType);
-            EXPECT_EQ(list.keyCount, c.keys);
-            ASSERT_EQ(list.GetCount(), c.count);
-            EXPECT_EQ(list.GetVar(c.count - 1)->oid, FullOid(c.lastOid));
-            if (table) {
-                EXPECT_EQ(table->ListViewPanel->AddVar, c.status);
-                EXPECT_EQ(table->ListViewPanel->DelVar, c.status);
-            }
-        });
+        OpenAndDo(Command(c.handler), [&](TForm* form) { windowtest::ExpectGenericWindow(form, c, FullOid(c.lastOid)); });
     }
     EXPECT_TRUE(dialogs.empty()) << dialogs.front();
 }

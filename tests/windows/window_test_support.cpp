@@ -11,6 +11,7 @@
 #include "shell/AppContext.h"
 #include "shell/BasicForm.h"
 #include "shell/ConfigForm.h"
+#include "shell/ListViewPanel.h"
 #include "shell/MsgPanel.h"
 #include "shell/SNMPListViewPanel.h"
 #include "snmp/BinderLifetime.h"
@@ -156,6 +157,24 @@ std::vector<QvSNMPRequest2Controls*> BindersOf(TForm* form)
     if (auto* basic = dynamic_cast<TBasicForm*>(form))
         binders.insert(binders.end(), basic->OwnedBinders.begin(), basic->OwnedBinders.end());
     return binders;
+}
+
+void ExpectGenericWindow(TForm* form, const GenericWindowCase& c, const std::string& lastOid)
+{
+    EXPECT_EQ(form->Caption(), std::string(c.title) + "127.0.0.1");
+    TSNMPEditorPanel* panel = EditorPanelOf(form);
+    ASSERT_NE(panel, nullptr);
+    auto* table = dynamic_cast<TSNMPListViewPanel*>(panel);
+    EXPECT_EQ(table != nullptr, c.table);
+    const QvSNMPVarList& list = panel->Binder->Request.VarList;
+    EXPECT_EQ(list.itemType, c.itemType);
+    EXPECT_EQ(list.keyCount, c.keys);
+    ASSERT_EQ(list.GetCount(), c.count);
+    EXPECT_EQ(list.GetVar(c.count - 1)->oid, lastOid);
+    if (table) {
+        EXPECT_EQ(table->ListViewPanel->AddVar, c.status);
+        EXPECT_EQ(table->ListViewPanel->DelVar, c.status);
+    }
 }
 
 bool WaitForReads(TForm* form, std::uint32_t ms)

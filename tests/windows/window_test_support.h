@@ -5,6 +5,7 @@
 // the windows' status lines and binders found for checks.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -104,5 +105,22 @@ TSNMPListViewPanel* TablePanelOf(TComponent* root);
 // `later`. A failure names `what` when no window opened.
 void OpenAndAct(const std::function<void()>& open, const std::string& what, const std::function<void(TForm*)>& act,
                 std::function<void(TForm*)> later = nullptr);
+
+// What a generic command opens: its caption before the agent address, its
+// shape, its variable list (item type, keys, number of variables and the
+// last one's OID) and the status variable of Add and Delete (-1: neither).
+struct GenericWindowCase {
+    const char* handler;
+    const char* title;
+    bool table;
+    std::uint8_t itemType;
+    int keys;
+    int count;
+    const char* lastOid;
+    int status;
+};
+// Checks an opened generic window against its case; the last OID is given
+// whole.
+void ExpectGenericWindow(TForm* form, const GenericWindowCase& c, const std::string& lastOid);
 
 }  // namespace windowtest
