@@ -171,6 +171,7 @@ void QvSNMPRequest::BuildPdu(QvSNMPPduKind kind, Pdu& pdu)
     pdu.set_security_level(Security.securityLevel);
     pdu.set_context_name(OctetStr(Scope.contextName));
     pdu.set_context_engine_id(OctetStr(Scope.contextEngineID));
+    pdu.reserve_vbs(VarList.GetCount());
     const bool table = IsTableList();
     for (int i = 0; i < VarList.GetCount(); ++i) {
         QvSNMPVar* var = VarList.GetVar(i);

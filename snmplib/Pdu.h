@@ -18,6 +18,8 @@ public:
     const Vb& get_vb(int index) const;
     int get_vb_count() const { return static_cast<int>(vbs_.size()); }
     void clear_vbs() { vbs_.clear(); }
+    // Room for `count` bindings, so that adding them moves none.
+    void reserve_vbs(int count) { vbs_.reserve(static_cast<std::size_t>(count > 0 ? count : 0)); }
     const std::vector<Vb>& vbs() const { return vbs_; }
     void set_vbs(std::vector<Vb> vbs) { vbs_ = std::move(vbs); }
 

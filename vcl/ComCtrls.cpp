@@ -934,17 +934,23 @@ void TPageControl::TabChosen(int tabIndex) {
 
 // ---- TStatusBar ---------------------------------------------------------------------------------
 
+// A panel that shows what it showed is not painted again: the pollers write
+// their status after every read.
 void TStatusPanel::SetText(const std::string& text) {
+    if (text == FText) return;
     FText = text;
     FBar->Invalidate();
 }
 
 void TStatusPanel::SetWidth(int width) {
-    FWidth = std::max(0, width);
+    width = std::max(0, width);
+    if (width == FWidth) return;
+    FWidth = width;
     FBar->Invalidate();
 }
 
 void TStatusPanel::SetAlignment(TAlignment alignment) {
+    if (alignment == FAlignment) return;
     FAlignment = alignment;
     FBar->Invalidate();
 }
@@ -989,11 +995,13 @@ TStatusBar::TStatusBar(TComponent* AOwner)
 TStatusBar::~TStatusBar() { BeginDestroy(); }
 
 void TStatusBar::SetSimpleText(const std::string& text) {
+    if (text == FSimpleText) return;
     FSimpleText = text;
     Invalidate();
 }
 
 void TStatusBar::SetSimplePanel(bool simple) {
+    if (simple == FSimplePanel) return;
     FSimplePanel = simple;
     Invalidate();
 }

@@ -86,9 +86,25 @@ int AllLedReads(const std::string& log)
 // CPU time (user and system, all threads) in seconds, and each thread's
 // voluntary context switches (its wake-ups) and all its context switches.
 struct Usage {
-    double cpuSeconds = 0;
+    double cpuSeconds = 0;                                 // in clock ticks of 10 ms
     std::map<std::string, std::pair<long, long>> threads;  // id: wake-ups, switches
+    std::map<std::string, unsigned long long> runNs;       // id: time on a CPU, in nanoseconds
 };
+
+// CPU time between the samples: to the nanosecond from the threads' scheduler
+// figures where the kernel has them (a thread that ended between the samples
+// is missing there), else from the process's clock ticks.
+double CpuSecondsBetween(const Usage& before, const Usage& after)
+{
+    if (after.runNs.empty())
+        return after.cpuSeconds - before.cpuSeconds;
+    unsigned long long ns = 0;
+    for (const auto& [id, now] : after.runNs) {
+        const auto earlier = before.runNs.find(id);
+        ns += now - (earlier == before.runNs.end() ? 0 : earlier->second);
+    }
+    return static_cast<double>(ns) / 1e9;
+}
 
 // Wake-ups and switches of the threads alive at both samples.
 std::pair<long, long> Switches(const Usage& before, const Usage& after)
@@ -124,8 +140,13 @@ bool Sample(pid_t pid, Usage& usage)
     }
     usage.cpuSeconds = static_cast<double>(utime + stime) / static_cast<double>(sysconf(_SC_CLK_TCK));
     usage.threads.clear();
+    usage.runNs.clear();
     std::error_code error;
     for (const auto& task : std::filesystem::directory_iterator("/proc/" + std::to_string(pid) + "/task", error)) {
+        std::ifstream schedstat(task.path() / "schedstat");
+        unsigned long long runNs = 0;
+        if (schedstat >> runNs)
+            usage.runNs[task.path().filename().string()] = runNs;
         std::ifstream status(task.path() / "status");
         auto& [wakeUps, switches] = usage.threads[task.path().filename().string()];
         for (std::string line; std::getline(status, line);) {
@@ -259,7 +280,7 @@ int main(int argc, char** argv)
                 if (!alive) {
                     std::fprintf(stderr, "bench-poll: the program ended while measured\n");
                 } else {
-                    const double cpu = (after.cpuSeconds - before.cpuSeconds) / wall;
+                    const double cpu = CpuSecondsBetween(before, after) / wall;
                     std::printf("units: %d, measured: %.1f s\n", Units, wall);
                     std::printf("CPU: %.2f ms per second of wall time (%.3f %% of a core)\n", cpu * 1000.0,
                                 cpu * 100.0);
