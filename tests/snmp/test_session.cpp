@@ -180,6 +180,29 @@ TEST_F(Completions, ATimeOutIsReportedWhileOtherRepliesStillArrive)
     EXPECT_EQ(toSilent.PendingReplies, 0);
 }
 
+// An idle program is not woken: the pump's timer runs only while a request
+// is outstanding, and a reply is taken by the socket's notifier.
+TEST_F(Completions, ThePumpTicksOnlyWhileARequestIsOutstanding)
+{
+    ASSERT_TRUE(EventPump.Started());
+    reqtest::PumpUntil([] { return !GlobalSession->outstanding(); }, 1000);
+    EXPECT_FALSE(EventPump.Ticking()) << "nothing is outstanding";
+
+    QvSNMPRequest request;
+    reqtest::SetList(request, {{reqtest::Oid("2"), SYN_DISPLAYSTR}}, SVT_SV, 0);
+    std::vector<int> codes;
+    bool ok = false;
+    request.GetAsync(ok, &Record, &codes, true);
+    ASSERT_TRUE(ok);
+    EXPECT_TRUE(EventPump.Ticking()) << "a request is outstanding";
+
+    ASSERT_TRUE(reqtest::PumpUntil([&] { return !codes.empty(); }));
+    EXPECT_EQ(codes, std::vector<int>{0});
+    EXPECT_FALSE(EventPump.Ticking()) << "the reply ended the last outstanding request";
+    reqtest::PumpUntil([] { return false; }, 100);
+    EXPECT_FALSE(EventPump.Ticking());
+}
+
 TEST_F(Completions, TheDestructorReturnsOnceTheTimeOutIsHandled)
 {
     kvxtest::SimProcess silent({"--data", KVX_SNMP_TEST_DATA "/walk.snmprec", "--silent"});
