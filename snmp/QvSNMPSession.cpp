@@ -154,10 +154,14 @@ bool SnmpEventProcessor::Ticking() const
     return FTimer && FTimer->Enabled();
 }
 
+// While the completions run, the timer is left as it is (a tick finds
+// FRunning set, a run from a tick has switched it off); the run's end sets
+// it. A walk's completion sends the next row's request, so switching it off
+// there would only switch it on again for every row.
 void SnmpEventProcessor::UpdateTimer()
 {
-    if (FTimer)
-        FTimer->SetEnabled(FStarted && !FRunning && GlobalSession && GlobalSession->outstanding());
+    if (FTimer && !FRunning)
+        FTimer->SetEnabled(FStarted && GlobalSession && GlobalSession->outstanding());
 }
 
 void SnmpEventProcessor::Stop()

@@ -88,8 +88,8 @@ private:
     void RunPending(bool fromTimer, int readableFd);
     void SocketReady(int fd);
     void EnsureTimer();
-    // The timer runs only while started, outside a run, with something
-    // outstanding: an idle program is not woken.
+    // The timer runs only while started with something outstanding: an idle
+    // program is not woken. Called during a run it changes nothing.
     void UpdateTimer();
 
     TTimer* FTimer = nullptr;  // made at the first Start: timers need the application
