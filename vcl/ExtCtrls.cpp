@@ -338,13 +338,21 @@ void TRadioGroup::ApplyFont() {
 // ---- TShape ---------------------------------------------------------------------------------
 
 TShape::TShape(TComponent* AOwner) : TControl(AOwner, new ShapeWidget(this)) {
-    FBrush.OnChange = [this](TObject*) { Invalidate(); };
-    FPen.OnChange = [this](TObject*) { Invalidate(); };
+    FBrush.OnChange = [this](TObject*) { Changed(); };
+    FPen.OnChange = [this](TObject*) { Changed(); };
     SetBounds(0, 0, 65, 65);
+    Changed();
 }
 
 void TShape::SetShape(TShapeType shape) {
     FShape = shape;
+    Changed();
+}
+
+// A filled rectangle paints every pixel of the control, so when only the
+// shape changed (a blinking LED) nothing beneath it is painted again.
+void TShape::Changed() {
+    Widget()->setAttribute(Qt::WA_OpaquePaintEvent, FShape == stRectangle && FBrush.Style() != bsClear);
     Invalidate();
 }
 

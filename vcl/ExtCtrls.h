@@ -91,6 +91,9 @@ public:
     TPen* Pen() { return &FPen; }
 
 private:
+    // Repaints, telling Qt whether the shape covers every pixel of the control.
+    void Changed();
+
     TShapeType FShape = stRectangle;
     TBrush FBrush;
     TPen FPen;

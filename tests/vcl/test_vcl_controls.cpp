@@ -708,6 +708,61 @@ TEST(VclShape, PaintsItsBrushColour) {
     EXPECT_NE(FromQColor(image.pixelColor(dotOrigin + QPoint(0, 0))), TColor(0x00FF00));
 }
 
+// A filled rectangle covers every pixel of its control (nothing beneath it
+// is painted when it changes, so a pixel it missed would show stale or
+// empty); a circle and an unfilled rectangle let their parent show through.
+TEST(VclShape, AFilledRectangleCoversItsControlAndOthersShowTheirParent) {
+    struct Case {
+        TShapeType shape;
+        TBrushStyle brush;
+        TPenStyle pen;
+        int penWidth;
+        int width, height;
+    };
+    const Case cases[] = {
+        {stRectangle, bsSolid, psSolid, 1, 6, 6},  {stRectangle, bsSolid, psSolid, 1, 7, 3},
+        {stRectangle, bsSolid, psSolid, 2, 9, 5},  {stRectangle, bsSolid, psSolid, 3, 12, 8},
+        {stRectangle, bsSolid, psClear, 1, 5, 4},  {stRectangle, bsCross, psSolid, 1, 8, 8},
+        {stCircle, bsSolid, psSolid, 1, 20, 20},   {stRectangle, bsClear, psSolid, 1, 10, 10},
+    };
+    const TColor parentColour = TColor(0xFF00FF), before = TColor(0x0000FF), after = TColor(0x00FF00);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(int(c.shape)) + " brush " + std::to_string(int(c.brush)) + " pen width " +
+                     std::to_string(c.penWidth) + ", " + std::to_string(c.width) + "x" + std::to_string(c.height));
+        TForm form(nullptr);
+        form.SetBounds(0, 0, 80, 60);
+        auto* host = Make<TPanel>(&form, 0, 0, 80, 60);
+        host->SetBevelOuter(bvNone);
+        host->SetColor(parentColour);
+        auto* shape = Make<TShape>(host, 10, 10, c.width, c.height);
+        shape->SetShape(c.shape);
+        shape->Brush()->SetColor(before);
+        shape->Brush()->SetStyle(c.brush);
+        shape->Pen()->SetStyle(c.pen);
+        shape->Pen()->SetWidth(c.penWidth);
+        shape->Pen()->SetColor(before);
+        form.Show();
+        Application->ProcessMessages();
+        if (c.brush != bsClear) shape->Brush()->SetColor(after);  // a colour would fill a clear brush
+        shape->Pen()->SetColor(after);
+        Application->ProcessMessages();
+        const QImage image = form.Widget()->grab().toImage();
+        const QPoint origin = shape->Widget()->mapTo(form.Widget(), QPoint(0, 0));
+        auto at = [&](int x, int y) { return image.pixelColor(origin + QPoint(x, y)); };
+        if (c.shape == stRectangle && c.brush != bsClear) {
+            int wrong = 0;
+            for (int y = 0; y < c.height; ++y)
+                for (int x = 0; x < c.width; ++x)
+                    if (at(x, y).alpha() != 255 || FromQColor(at(x, y)) != after) ++wrong;
+            EXPECT_EQ(wrong, 0) << "pixels of the rectangle not in its new colour";
+        } else {
+            const QColor corner = c.shape == stCircle ? at(0, 0) : at(c.width / 2, c.height / 2);
+            EXPECT_EQ(corner.alpha(), 255);
+            EXPECT_EQ(FromQColor(corner), parentColour) << "the parent shows where the shape paints nothing";
+        }
+    }
+}
+
 TEST(VclImage, PicturesOfEveryFormatAndStretch) {
     TBitmap source;
     source.SetSize(40, 20);
