@@ -723,6 +723,7 @@ TEST(VclShape, AFilledRectangleCoversItsControlAndOthersShowTheirParent) {
         {stRectangle, bsSolid, psSolid, 1, 6, 6},  {stRectangle, bsSolid, psSolid, 1, 7, 3},
         {stRectangle, bsSolid, psSolid, 2, 9, 5},  {stRectangle, bsSolid, psSolid, 3, 12, 8},
         {stRectangle, bsSolid, psClear, 1, 5, 4},  {stRectangle, bsCross, psSolid, 1, 8, 8},
+        {stRectangle, bsSolid, psSolid, 6, 5, 5},  {stRectangle, bsSolid, psSolid, 1, 1, 9},
         {stCircle, bsSolid, psSolid, 1, 20, 20},   {stRectangle, bsClear, psSolid, 1, 10, 10},
     };
     const TColor parentColour = TColor(0xFF00FF), before = TColor(0x0000FF), after = TColor(0x00FF00);
