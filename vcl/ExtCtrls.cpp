@@ -80,6 +80,8 @@ protected:
             p.setPen(Qt::NoPen);
         }
         p.setBrush(brush->Style() == bsClear ? QBrush(Qt::NoBrush) : QBrush(ToQColor(brush->Color())));
+        // A shape that said it covers the control covers it, however thin.
+        if (testAttribute(Qt::WA_OpaquePaintEvent)) p.fillRect(rect(), ToQColor(brush->Color()));
         double w = width(), h = height();
         TShapeType shape = FOwner->Shape();
         bool square = shape == stSquare || shape == stRoundSquare || shape == stCircle;
