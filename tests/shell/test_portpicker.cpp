@@ -25,7 +25,8 @@ struct UnitRow {
 // A window with a page control holding a picker, over the given unit table.
 class Picker : public ::testing::Test {
 protected:
-    void Fill(const char* stackingMode, const std::vector<UnitRow>& units) {
+    // unitCount: what the main window counted, the number of rows unless given.
+    void Fill(const char* stackingMode, const std::vector<UnitRow>& units, int unitCount = -1) {
         StackingModeText = stackingMode;
         unitList = new TListView(window);
         for (const UnitRow& unit : units) {
@@ -35,7 +36,7 @@ protected:
                 row->SubItems()->Add(cell);
         }
         UnitList = unitList;
-        UnitCount = int(units.size());
+        UnitCount = unitCount < 0 ? int(units.size()) : unitCount;
         pages = new TPageControl(window);
         pages->SetParent(window);
         picker = new TStackingPortUitForm(window);
@@ -130,6 +131,18 @@ TEST_F(Picker, StackShowsThePresentUnitsWithTheirModels) {
     EXPECT_TRUE(Box(0)->Enabled());
     picker->ClearPortChecks();
     EXPECT_FALSE(Box(3)->Checked() || Box(130)->Checked());
+}
+
+// Rows of the unit list beyond UnitCount (a read still filling it, or rows
+// left from an earlier stack) show no ports.
+TEST_F(Picker, RowsBeyondTheUnitCountShowNoPorts) {
+    Fill("enabled", {{"1", "1", "KVX-1024", "exist"}, {"2", "1", "KVX-1024", "exist"}, {"3", "1", "KVX-1024", "exist"}},
+         2);
+    EXPECT_EQ(VisiblePorts(1), Range(1, 24));
+    EXPECT_EQ(VisiblePorts(2), Range(1, 24));
+    EXPECT_EQ(VisiblePorts(3), Range(1, 0)) << "a row beyond UnitCount";
+    EXPECT_TRUE(Tab(2)->TabVisible());
+    EXPECT_FALSE(Tab(3)->TabVisible());
 }
 
 TEST_F(Picker, TwoRowsOfOneUnitNameTheModelTwice) {
