@@ -7,6 +7,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -65,22 +66,74 @@ bool WriteStackData(const std::string& path)
     return static_cast<bool>(out);
 }
 
-int LedReads(const std::string& log, int unit)
-{
-    std::ifstream in(log);
-    const std::string wanted = "GET " + std::string(LedColumn) + std::to_string(unit);
-    int reads = 0;
-    for (std::string line; std::getline(in, line);)
-        reads += line == wanted;
-    return reads;
-}
+// Follows the switch's request log while the program starts, noting when
+// each line was first seen (the switch answers a request as it logs it).
+class RequestWatch {
+public:
+    explicit RequestWatch(std::string log) : Log(std::move(log)) {}
 
-int AllLedReads(const std::string& log)
+    // Reads the lines written since the last call.
+    void Poll()
+    {
+        std::ifstream in(Log);
+        in.seekg(static_cast<std::streamoff>(Offset));
+        std::string line;
+        while (std::getline(in, line)) {
+            if (in.eof())
+                break;  // a line still being written
+            Offset += line.size() + 1;
+            const auto now = Clock::now();
+            if (Requests++ == 0)
+                FirstRequest = now;
+            for (int unit = 1; unit <= Units; ++unit)
+                if (line == "GET " + std::string(LedColumn) + std::to_string(unit))
+                    LedReads[unit].push_back(now);
+        }
+    }
+
+    int Reads(int unit) const
+    {
+        const auto found = LedReads.find(unit);
+        return found == LedReads.end() ? 0 : static_cast<int>(found->second.size());
+    }
+    int AllReads() const
+    {
+        int reads = 0;
+        for (const auto& [unit, times] : LedReads)
+            reads += static_cast<int>(times.size());
+        return reads;
+    }
+    // When every unit had had `count` LED reads answered.
+    Clock::time_point EveryUnitRead(int count) const
+    {
+        Clock::time_point last{};
+        for (const auto& [unit, times] : LedReads)
+            last = std::max(last, times[static_cast<std::size_t>(count - 1)]);
+        return last;
+    }
+    // Requests the switch had before the first LED read of any unit.
+    int RequestsBeforeFirstLedRead() const { return BeforeLeds; }
+    void NoteFirstLedRead()
+    {
+        if (BeforeLeds < 0 && AllReads() > 0)
+            BeforeLeds = Requests - 1;
+    }
+
+    Clock::time_point FirstRequest{};
+
+private:
+    std::string Log;
+    std::size_t Offset = 0;
+    int Requests = 0;
+    int BeforeLeds = -1;
+    std::map<int, std::vector<Clock::time_point>> LedReads;
+};
+
+int CountLedReads(const std::string& log)
 {
-    int reads = 0;
-    for (int unit = 1; unit <= Units; ++unit)
-        reads += LedReads(log, unit);
-    return reads;
+    RequestWatch watch(log);
+    watch.Poll();
+    return watch.AllReads();
 }
 
 // CPU time (user and system, all threads) in seconds, and each thread's
@@ -252,31 +305,37 @@ int main(int argc, char** argv)
             setenv("KVX_REGISTRY", (work + "/registry").c_str(), 1);
             setenv("QT_QPA_PLATFORM", "offscreen", 0);
             setenv("XDG_RUNTIME_DIR", (work + "/xdg").c_str(), 1);
+            const auto started = Clock::now();
             pid = StartProgram(program, work + "/run");
 
             // Every unit's panel reads its LEDs twice while it is built, then once a poll.
-            const auto built = Clock::now();
+            RequestWatch watch(log);
             bool ready = false;
-            while (!ready && Clock::now() - built < std::chrono::seconds(180) && waitpid(pid, nullptr, WNOHANG) == 0) {
+            while (!ready && Clock::now() - started < std::chrono::seconds(180) && waitpid(pid, nullptr, WNOHANG) == 0) {
+                watch.Poll();
+                watch.NoteFirstLedRead();
                 ready = true;
                 for (int unit = 1; unit <= Units && ready; ++unit)
-                    ready = LedReads(log, unit) >= 3;
+                    ready = watch.Reads(unit) >= 3;
                 if (!ready)
-                    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+                    std::this_thread::sleep_for(std::chrono::milliseconds(1));
             }
             if (!ready) {
                 std::fprintf(stderr, "bench-poll: the panels of %d units did not all read their LEDs\n", Units);
             } else {
-                std::printf("start-up until every panel polled: %.1f s\n",
-                            std::chrono::duration<double>(Clock::now() - built).count());
+                const auto since = [&](Clock::time_point t) { return std::chrono::duration<double>(t - started).count(); };
+                std::printf("start-up: first request to the switch after %.3f s\n", since(watch.FirstRequest));
+                std::printf("start-up: %d requests before the first LED read\n", watch.RequestsBeforeFirstLedRead());
+                std::printf("start-up until every panel first showed its LEDs: %.3f s\n", since(watch.EveryUnitRead(1)));
+                std::printf("start-up until every panel polled: %.1f s\n", since(Clock::now()));
                 Usage before, after;
-                const int readsBefore = AllLedReads(log);
+                const int readsBefore = CountLedReads(log);
                 const auto start = Clock::now();
                 Sample(pid, before);
                 std::this_thread::sleep_for(std::chrono::seconds(seconds));
                 const bool alive = Sample(pid, after);
                 const double wall = std::chrono::duration<double>(Clock::now() - start).count();
-                const int reads = AllLedReads(log) - readsBefore;
+                const int reads = CountLedReads(log) - readsBefore;
                 if (!alive) {
                     std::fprintf(stderr, "bench-poll: the program ended while measured\n");
                 } else {
