@@ -57,7 +57,8 @@ void TBOOTCtrlTableForm::FormCreate(TObject*) {
         RelayRequest->BindFormatted(brInterfaceName, "%s", NewBootpCtrlForm->Edit1);
         RelayRequest->BindFormatted(brServerIp, "%s", NewBootpCtrlForm->Edit2);
         RelayRequest->BindEdit(brState, ComboBox1);
-        RelayRequest->GetFinished = [this](QvSNMPRequest2Controls*, QvSNMPError*) { DataComplete = true; };
+        // A failed walk says so rather than stand under an earlier "Ok!".
+        SetDoneHook(RelayRequest);
         RelayRequest->SetStatusPanel(StatusLine());
         StartGet(RelayRequest);
         if (ListView1->Items()->Count() == 0) StaticText1->SetCaption("0");

@@ -1,5 +1,9 @@
 #include "windows/layer3/DvrmpInterfaceEditForm.h"
 
+#include <utility>
+
+#include "shell/FocusIfEnabled.h"
+#include "shell/TextChecks.h"
 #include "snmp/QvSNMPRequest2Edits.h"
 #include "vcl/Dialogs.h"
 #include "vcl/StdCtrls.h"
@@ -64,6 +68,14 @@ void TDvrmpInterfaceEditForm::ButtonSetClick(TObject*) {
         ShowMessage("Metric can not be null");
         if (MetricEdit->CanFocus()) SetActiveControl(MetricEdit);
         return;
+    }
+    // Each value within its edit's own range: an empty one would go out as 0.
+    const std::pair<TEdit*, long long> ranges[] = {{MetricEdit, 31}, {ProbeEdit, 65535}, {TimeoutEdit, 65535}};
+    for (const auto& [edit, most] : ranges) {
+        if (!CheckNumberText(edit->Text(), 1, most)) {
+            FocusIfEnabled(edit);
+            return;
+        }
     }
     if (!TableRequest) return;
     if (TableRequest->Busy) {

@@ -6,6 +6,7 @@
 #include "snmp/QvSNMPRequest2Edits.h"
 #include "vcl/ComCtrls.h"
 #include "vcl/StdCtrls.h"
+#include "windows/layer3/WriteChecks.h"
 
 TECMPManagementForm* ECMPManagementForm = nullptr;
 
@@ -122,20 +123,22 @@ void TECMPManagementForm::ClearButtonClick(TObject*) {
 
 void TECMPManagementForm::SetButtonClick(TObject*) {
     if (!EcmpRequest || EcmpRequest->Busy) return;
-    SetCheckedObjects();
+    if (!SetCheckedObjects()) return;
     // Not caught: a failed read is the default error box's.
     EcmpRequest->Get();
 }
 
-void TECMPManagementForm::SetCheckedObjects() {
+bool TECMPManagementForm::SetCheckedObjects() {
     auto unchecked = [this](int record) { return CheckBoxes[record]->Checked() ? -1 : record; };
     try {
         LeaveOut write(EcmpRequest,
                        {unchecked(0), unchecked(1), unchecked(2), unchecked(3), unchecked(4), unchecked(5)});
+        if (!layer3::CheckSomethingToWrite(EcmpRequest->Request.VarList)) return false;
         EcmpRequest->Set(0, true, nullptr);
     } catch (const std::exception& e) {
         ShowCaughtFailure(e);
     }
+    return true;
 }
 
 void TECMPManagementForm::CloseButtonClick(TObject*) {

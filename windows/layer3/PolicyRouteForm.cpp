@@ -4,6 +4,8 @@
 
 #include "mib/Oid_policyroute.h"
 #include "snmp/QvSNMPErrors.h"
+#include "shell/FocusIfEnabled.h"
+#include "shell/TextChecks.h"
 #include "snmp/QvSNMPRequest2Edits.h"
 #include "vcl/ComCtrls.h"
 #include "vcl/Dialogs.h"
@@ -159,13 +161,14 @@ void TPolicyRouteForm::StopButtonClick(TObject*) {
     DataComplete = true;
 }
 
-bool TPolicyRouteForm::PassGuards(bool needsRow) {
+bool TPolicyRouteForm::PassGuards(bool needsRow, const std::function<bool()>& entryHolds) {
     if (needsRow && !ListView1->Selected()) return false;
     if (!PolicyRouteRequest) return false;
     if (!DataComplete || PolicyRouteRequest->Busy) {
         ShowMessage("Get data not complete");
         return false;
     }
+    if (entryHolds && !entryHolds()) return false;
     DataComplete = false;
     PolicyRouteRequest->Request.Active = true;
     return true;
@@ -178,8 +181,30 @@ void TPolicyRouteForm::AwaitAnswerThenRead(bool sent) {
     ReadAfterSet = sent;
 }
 
+bool TPolicyRouteForm::CheckEntry(bool emptyLeftOut) {
+    // A nameless rule would be written at instance 0; an empty value as 0.
+    if (NameEdit->Text().empty()) {
+        ShowMessage("Please input Name.");
+        FocusIfEnabled(NameEdit);
+        return false;
+    }
+    const std::pair<TEdit*, std::pair<long long, long long>> numbers[] = {{PIDEdit, {1, 14}}, {AIDEdit, {1, 128}}};
+    for (const auto& [edit, range] : numbers) {
+        if (emptyLeftOut && edit->Text().empty()) continue;
+        if (!CheckNumberText(edit->Text(), range.first, range.second)) {
+            FocusIfEnabled(edit);
+            return false;
+        }
+    }
+    if ((!emptyLeftOut || !HopEdit->Text().empty()) && !CheckIPv4Text(HopEdit->Text(), "Please input a valid IP")) {
+        FocusIfEnabled(HopEdit);
+        return false;
+    }
+    return true;
+}
+
 void TPolicyRouteForm::SetButtonClick(TObject*) {
-    if (!PassGuards(true)) return;
+    if (!PassGuards(true, [this] { return CheckEntry(false); })) return;
     try {
         AwaitAnswerThenRead(StartSet(PolicyRouteRequest, 0, true));
     } catch (const std::exception& e) {
@@ -189,7 +214,7 @@ void TPolicyRouteForm::SetButtonClick(TObject*) {
 }
 
 void TPolicyRouteForm::AddButtonClick(TObject*) {
-    if (!PassGuards(false)) return;
+    if (!PassGuards(false, [this] { return CheckEntry(true); })) return;
     try {
         bool sent = false;
         {
