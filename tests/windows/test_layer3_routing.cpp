@@ -719,6 +719,12 @@ TEST_F(Routing, PolicyRouteRefusesANamelessRuleAndValuesOutsideTheirRanges) {
                            form->HopEdit->SetText("");
                        },
                        [form] { form->SetButton->Click(); }, "Please input a valid IP"},
+                      {"Delete with the name emptied",
+                       [form, selectWeb] {
+                           selectWeb();
+                           form->NameEdit->SetText("");
+                       },
+                       [form] { form->DeleteButton->Click(); }, "Please input Name."},
                   });
     EXPECT_TRUE(form->DataComplete) << "a refusal leaves the window ready";
     CloseWindow(form);

@@ -181,13 +181,17 @@ void TPolicyRouteForm::AwaitAnswerThenRead(bool sent) {
     ReadAfterSet = sent;
 }
 
+bool TPolicyRouteForm::CheckName() {
+    // A nameless rule would be written at an empty instance.
+    if (!NameEdit->Text().empty()) return true;
+    ShowMessage("Please input Name.");
+    FocusIfEnabled(NameEdit);
+    return false;
+}
+
 bool TPolicyRouteForm::CheckEntry(bool emptyLeftOut) {
-    // A nameless rule would be written at instance 0; an empty value as 0.
-    if (NameEdit->Text().empty()) {
-        ShowMessage("Please input Name.");
-        FocusIfEnabled(NameEdit);
-        return false;
-    }
+    // An empty value would be written as 0.
+    if (!CheckName()) return false;
     const std::pair<TEdit*, std::pair<long long, long long>> numbers[] = {{PIDEdit, {1, 14}}, {AIDEdit, {1, 128}}};
     for (const auto& [edit, range] : numbers) {
         if (emptyLeftOut && edit->Text().empty()) continue;
@@ -233,7 +237,7 @@ void TPolicyRouteForm::AddButtonClick(TObject*) {
 }
 
 void TPolicyRouteForm::DeleteButtonClick(TObject*) {
-    if (!PassGuards(true)) return;
+    if (!PassGuards(true, [this] { return CheckName(); })) return;
     try {
         bool sent = false;
         {

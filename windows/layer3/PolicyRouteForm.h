@@ -65,6 +65,8 @@ private:
     // The guards of Set, Add and Delete, then the entry's own checks when
     // given; true when the button may write.
     bool PassGuards(bool needsRow, const std::function<bool()>& entryHolds = nullptr);
+    // The rule's name is given.
+    bool CheckName();
     // A name, and values the switch takes; empty values pass when a
     // write leaves them out.
     bool CheckEntry(bool emptyLeftOut);
