@@ -685,4 +685,23 @@ TEST_F(PortFeatureStack, NlbDeleteReadsOnceAndAnAddressNotOfTwelveDigitsSendsNot
     CloseWindow(form);
 }
 
+// A row let go leaves no key behind: Set and Delete name no entry.
+TEST_F(PortFeatureStack, NlbWritesNoEntryAfterTheRowIsLetGo) {
+    using Form = TNLBUnicastFDBForm;
+    auto* form = OpenWindow<Form>();
+    auto rowLetGo = [](Form* f) {
+        vlantest::SelectThenLetGo(f->LV_dot1qStaticUnicastEntry, "10");
+        EXPECT_TRUE(f->ED_UnicastVID->Text().empty());
+        EXPECT_TRUE(f->ED_UnicastVID->Enabled());
+        EXPECT_FALSE(f->SetBtn->Enabled());
+    };
+    vlantest::ExpectNothingSent<Form>(form,
+                                      {{"row let go", rowLetGo, &Form::SetBtn, nullptr},
+                                       {"row let go", rowLetGo, &Form::DeleteBtn,
+                                        "Please select which entry you want to delete."}},
+                                      log, dialogs);
+    EXPECT_NE(RowOf(form->LV_dot1qStaticUnicastEntry, "10"), nullptr);
+    CloseWindow(form);
+}
+
 }  // namespace
