@@ -704,4 +704,19 @@ TEST_F(PortFeatureStack, NlbWritesNoEntryAfterTheRowIsLetGo) {
     CloseWindow(form);
 }
 
+// With no row selected the VLAN ID edit names no session: Delete sends nothing.
+TEST_F(PortFeatureStack, RspanDeleteWithoutARowSendsNothing) {
+    using Form = TRSPANForm;
+    auto* form = OpenWindow<Form>();
+    ASSERT_GT(form->ListView1->Items()->Count(), 0);
+    const std::string first = form->ListView1->Items()->Item(0)->Caption();
+    auto rowLetGo = [first](Form* f) { vlantest::SelectThenLetGo(f->ListView1, first); };
+    vlantest::ExpectNothingSent<Form>(form,
+                                      {{"opened", [](Form*) {}, &Form::btnDelete, nullptr},
+                                       {"row let go", rowLetGo, &Form::btnDelete, nullptr}},
+                                      log, dialogs);
+    EXPECT_NE(RowOf(form->ListView1, first), nullptr);
+    CloseWindow(form);
+}
+
 }  // namespace

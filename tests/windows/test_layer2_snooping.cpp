@@ -289,19 +289,19 @@ TEST_F(SnoopingSlowAgent, AddAndDeleteDuringTheReReadOfASetAreRefused) {
     for (const auto& w : windows) {
         const RowWrites window = w.open();
         SCOPED_TRACE(window.form->Name());
-        RowOf(window.list, w.row)->SetSelected(true);
-        log.Mark();
-        window.set->Click();
-        ASSERT_TRUE(window.form->DataComplete);
         for (TButton* button : {window.add, window.remove}) {
             SCOPED_TRACE(button->Caption());
+            RowOf(window.list, w.row)->SetSelected(true);
+            log.Mark();
+            window.set->Click();
+            ASSERT_TRUE(window.form->DataComplete);
             if (button == window.add) window.typeNewRow();
             dialogs.clear();
             button->Click();
             EXPECT_EQ(dialogs, std::vector<std::string>{"Get data not complete"});
+            ASSERT_TRUE(WaitForReads(window.form));
+            EXPECT_EQ(CountUnder(log, "SET", w.table), 1u) << "the Set's alone";
         }
-        ASSERT_TRUE(WaitForReads(window.form));
-        EXPECT_EQ(CountUnder(log, "SET", w.table), 1u) << "the Set's alone";
         CloseWindow(window.form);
     }
 }
@@ -831,6 +831,24 @@ TEST_F(SnoopingStack, StaticAndMirrorGroupsWriteNoGroupWithoutARow) {
                               log, dialogs);
     EXPECT_NE(RowOf(mirror->ListView1, "1"), nullptr);
     CloseWindow(mirror);
+}
+
+// The data-driven twins and the MLD router ports write the selected row's
+// settings: without a row Set sends nothing.
+TEST_F(SnoopingStack, DataDrivenAndRouterPortSetsWriteNothingWithoutARow) {
+    using DataDriven = TDataDrivenLearningGroupForm;
+    using RouterPorts = TSnoopingRouterPortsForm;
+    const std::vector<UnnamedRowPress<DataDriven>> dataDrivenPresses = {
+        {"opened", [](DataDriven*) {}, &DataDriven::btnSet, nullptr}};
+    for (DataDriven* form : std::initializer_list<DataDriven*>{OpenWindow<TIGMPSnoopingDataDrivenLearingGroupForm>(),
+                                                               OpenWindow<TMLDSnoopingDataDrivenLearingGroupForm>()}) {
+        SCOPED_TRACE(form->Name());
+        ExpectNothingSent<DataDriven>(form, dataDrivenPresses, log, dialogs);
+        CloseWindow(form);
+    }
+    RouterPorts* mld = OpenWindow<TMLD_SnoopingRouterPortsForm>();
+    ExpectNothingSent<RouterPorts>(mld, {{"opened", [](RouterPorts*) {}, &RouterPorts::btnSet, nullptr}}, log, dialogs);
+    CloseWindow(mld);
 }
 
 }  // namespace
