@@ -590,7 +590,7 @@ TEST_F(LldpSilentSwitch, AFailedReadShowsItsErrorInTheStatusLine)
         const char* name;
         std::function<Opened()> open;
     } windows[] = {
-        {"local system data",
+        {"local-system-data",
          [] {
              auto* f = OpenWindow<TLLDPLocSysDataForm>();
              return Opened{f, f->StatusBar1, f->GetButton};
@@ -609,6 +609,7 @@ TEST_F(LldpSilentSwitch, AFailedReadShowsItsErrorInTheStatusLine)
         window.refresh->Click();
         ASSERT_TRUE(WaitForReads(window.form));
         EXPECT_NE(status->Text().find(timedOut), std::string::npos) << "Refresh: " << status->Text();
+        Screenshot(window.form, std::string("layer2-lldp-failed-read-") + w.name + ".png");
         CloseWindow(window.form);
     }
     EXPECT_TRUE(dialogs.empty()) << (dialogs.empty() ? "" : dialogs.front());
