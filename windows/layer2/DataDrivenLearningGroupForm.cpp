@@ -130,7 +130,7 @@ void TDataDrivenLearningGroupForm::btnSetClick(TObject*) {
         ShowMessage("Get data not complete");
         return;
     }
-    if (!Request) return;
+    if (!Request || !RowSelected()) return;
     try {
         DataComplete = false;
         Request->Request.Active = true;

@@ -169,7 +169,7 @@ void TIGMPSnoopingStaticGroupForm::btnAddClick(TObject*) {
 }
 
 void TIGMPSnoopingStaticGroupForm::btnDeleteClick(TObject*) {
-    if (RefusesRowWrite(*this, Request, kNotReady)) return;
+    if (RefusesSelectedRowWrite(*this, Request, kNotReady)) return;
     try {
         // The status alone: a removal names nothing else.
         WriteRowStatus(*this, Request, CBoxStatus, DestroyItem, {sgMemberPorts});

@@ -9,6 +9,7 @@
 #include "vcl/ComCtrls.h"
 #include "vcl/Dialogs.h"
 #include "vcl/StdCtrls.h"
+#include "windows/layer2/SnoopingRowWrites.h"
 
 TISMVLANForm* ISMVLANForm = nullptr;
 
@@ -107,16 +108,8 @@ void TISMVLANForm::FormCreate(TObject*) {
     } catch (const std::exception& e) {
         ShowFailure(Request, e);
     }
-    for (TComboBox* box : {cbxRangeState, cbxVLANState}) {
-        box->SetItemIndex(-1);
-        box->SetEnabled(false);
-    }
-    for (TEdit* edit : {edtSourceIP, edtRangeName}) {
-        edit->SetEnabled(false);
-        edit->SetText("");
-    }
+    AddMode();
     SelectRowStatus(cbxStatus, CreateAndGoItem);
-    NoRowButtons();
     CBoxRaplacePriority->SetItemIndex(kFalseItem);
 }
 
@@ -148,8 +141,12 @@ void TISMVLANForm::lvISMVLANSelectItem(TObject*, TListItem*, bool Selected) {
         edtRangeName->SetEnabled(true);
         return;
     }
-    // Add mode: the range, the replacement address and the state belong
-    // to an existing multicast VLAN.
+    AddMode();
+}
+
+// The range, the replacement address and the state belong to an existing
+// multicast VLAN: with no row they are emptied and locked.
+void TISMVLANForm::AddMode() {
     ClearEditor();
     NoRowButtons();
     for (TComboBox* box : {cbxRangeState, cbxVLANState}) {
@@ -231,13 +228,10 @@ void TISMVLANForm::RefreshBtnClick(TObject*) {
         DataComplete = false;
         Request->Request.Active = true;
         StartGet(Request);
-        ShowRowCount();
-        ClearEditor();
     } catch (const std::exception& e) {
         ShowFailure(Request, e);
     }
-    ShowRowCount();
-    NoRowButtons();
+    AddMode();
 }
 
 void TISMVLANForm::AddBtnClick(TObject*) {
@@ -258,14 +252,11 @@ void TISMVLANForm::AddBtnClick(TObject*) {
     } catch (const std::exception& e) {
         ShowFailure(Request, e);
     }
-    ClearEditor();
+    AddMode();
 }
 
 void TISMVLANForm::SetBtnClick(TObject*) {
-    if (!DataComplete || !Request || Request->Busy) {
-        ShowMessage(kNotReady);
-        return;
-    }
+    if (RefusesSelectedRowWrite(*this, Request, kNotReady)) return;
     try {
         Request->Request.Active = true;
         SetMulticastVlan();
@@ -274,15 +265,11 @@ void TISMVLANForm::SetBtnClick(TObject*) {
     } catch (const std::exception& e) {
         ShowFailure(Request, e);
     }
-    ClearEditor();
-    NoRowButtons();
+    AddMode();
 }
 
 void TISMVLANForm::DeleteBtnClick(TObject*) {
-    if (!DataComplete || !Request || Request->Busy) {
-        ShowMessage(kNotReady);
-        return;
-    }
+    if (RefusesSelectedRowWrite(*this, Request, kNotReady)) return;
     try {
         SelectRowStatus(cbxStatus, DestroyItem);
         Request->Request.Active = true;
@@ -293,8 +280,7 @@ void TISMVLANForm::DeleteBtnClick(TObject*) {
     } catch (const std::exception& e) {
         ShowFailure(Request, e);
     }
-    ClearEditor();
-    NoRowButtons();
+    AddMode();
 }
 
 void TISMVLANForm::btnStopClick(TObject*) {

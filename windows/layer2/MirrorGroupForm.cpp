@@ -146,7 +146,7 @@ void TMirrorGroupForm::btnSetClick(TObject*) {
         ShowMessage(kNotReady);
         return;
     }
-    if (Request) {
+    if (Request && RowSelected()) {
         try {
             SetThenReadAgain(*this, Request);
         } catch (const std::exception& e) {
@@ -175,7 +175,7 @@ void TMirrorGroupForm::btnAddClick(TObject*) {
 }
 
 void TMirrorGroupForm::btnDeleteClick(TObject*) {
-    if (RefusesRowWrite(*this, Request, kNotReady)) return;
+    if (RefusesSelectedRowWrite(*this, Request, kNotReady)) return;
     try {
         // The status alone: a removal names nothing else.
         WriteRowStatus(*this, Request, CBoxStatus, DestroyItem, {mgState, mgTargetPort, mgIngressPorts, mgEgressPorts});

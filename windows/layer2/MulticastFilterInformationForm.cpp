@@ -6,6 +6,7 @@
 #include "vcl/ComCtrls.h"
 #include "vcl/Dialogs.h"
 #include "vcl/StdCtrls.h"
+#include "windows/layer2/RowLetGo.h"
 
 TMulticastFilterInformationForm* MulticastFilterInformationForm = nullptr;
 
@@ -37,6 +38,7 @@ TMulticastFilterInformationForm::TMulticastFilterInformationForm(TComponent* AOw
     btnDelete->OnClick = [this](TObject* s) { btnDeleteClick(s); };
     btnClose->OnClick = [this](TObject* s) { btnCloseClick(s); };
     LV_dot1qStaticMulticastEntry->OnClick = [this](TObject* s) { LV_dot1qStaticMulticastEntryClick(s); };
+    OnRowLetGo(LV_dot1qStaticMulticastEntry, [this](TObject* s) { LV_dot1qStaticMulticastEntryClick(s); });
     LV_dot1qStaticMulticastEntry->OnChange = [this](TObject*, TListItem*, TItemChange) { ShowRowCount(); };
 }
 
@@ -113,7 +115,7 @@ void TMulticastFilterInformationForm::RefreshBtnClick(TObject*) {
 }
 
 void TMulticastFilterInformationForm::SetBtnClick(TObject*) {
-    if (!MulticastRequest) return;
+    if (!MulticastRequest || !RowSelected()) return;
     if (MulticastRequest->Busy) {
         ShowMessage("Get data not complete");
         return;
@@ -141,6 +143,11 @@ void TMulticastFilterInformationForm::AddBtnClick(TObject*) {
         ShowMessage("Status should be set to permanent");
         return;
     }
+    // An empty key would make a row no walk can read back.
+    if (ED_MulticastVID->Text().empty() || ED_MACAddress->Text().empty()) {
+        ShowMessage("Please input VLAN ID and MAC Address!");
+        return;
+    }
     if (MulticastRequest->Busy) {
         ShowMessage("Get data not complete");
         return;
@@ -162,6 +169,7 @@ void TMulticastFilterInformationForm::btnDeleteClick(TObject*) {
         ShowMessage("Get data not complete");
         return;
     }
+    if (!RowSelected()) return;
     try {
         MulticastRequest->Request.Active = true;
         MulticastRequest->Set(1, true, nullptr);

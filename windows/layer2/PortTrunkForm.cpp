@@ -12,6 +12,7 @@
 #include "vcl/ExtCtrls.h"
 #include "vcl/StdCtrls.h"
 #include "vcl/SysUtils.h"
+#include "windows/layer2/RowLetGo.h"
 
 TPortTrunkForm* PortTrunkForm = nullptr;
 
@@ -102,6 +103,7 @@ TPortTrunkForm::TPortTrunkForm(TComponent* AOwner) : TFeatureForm(AOwner, kWidth
     UnitEdit->OnKeyPress = [this](TObject* s, char& key) { UnitEditKeyPress(s, key); };
     PortEdit->OnKeyPress = [this](TObject* s, char& key) { UnitEditKeyPress(s, key); };
     Combo_State->OnChange = [this](TObject* s) { Combo_StateChange(s); };
+    OnRowLetGo(LV_PortTrunk, [this](TObject* s) { LV_PortTrunkClick(s); });
     LV_PortTrunk->OnChange = [this](TObject*, TListItem*, TItemChange) { ShowRowCount(); };
     // The window is never refused its close: every request is synchronous.
     DataComplete = true;

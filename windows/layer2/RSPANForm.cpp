@@ -266,7 +266,7 @@ void TRSPANForm::btnAddClick(TObject*) {
 }
 
 void TRSPANForm::btnDeleteClick(TObject*) {
-    if (!MayWriteRow()) return;
+    if (!MayWriteRow() || !RowSelected()) return;
     WriteRowStatus(DestroyItem);
     NoRowButtons();
 }

@@ -6,6 +6,7 @@
 #include "vcl/ComCtrls.h"
 #include "vcl/Dialogs.h"
 #include "vcl/StdCtrls.h"
+#include "windows/layer2/RowLetGo.h"
 
 TUnicastFilterInformationForm* UnicastFilterInformationForm = nullptr;
 
@@ -35,6 +36,7 @@ TUnicastFilterInformationForm::TUnicastFilterInformationForm(TComponent* AOwner)
     DeleteBtn->OnClick = [this](TObject* s) { DeleteBtnClick(s); };
     btnClose->OnClick = [this](TObject* s) { btnCloseClick(s); };
     LV_dot1qStaticUnicastEntry->OnClick = [this](TObject* s) { LV_dot1qStaticUnicastEntryClick(s); };
+    OnRowLetGo(LV_dot1qStaticUnicastEntry, [this](TObject* s) { LV_dot1qStaticUnicastEntryClick(s); });
     LV_dot1qStaticUnicastEntry->OnChange = [this](TObject*, TListItem*, TItemChange) { ShowRowCount(); };
 }
 

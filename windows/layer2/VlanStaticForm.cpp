@@ -237,6 +237,7 @@ void TVlanStaticForm::DeleteBtnClick(TObject*) {
         ShowMessage("Get data not complete");
         return;
     }
+    if (!RowSelected()) return;
     SelectRowStatus(Status, DestroyItem);
     DataComplete = false;
     VlanStaticRequest->Request.Active = true;
