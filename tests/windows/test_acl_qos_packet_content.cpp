@@ -661,6 +661,41 @@ TEST_F(PacketContentStack, PayloadRuleDenyEditAndRowStatusChoices) {
     CloseWindow(form);
 }
 
+// Edit and Delete without a row name no rule, and an Edit with every box
+// cleared has nothing to write: nothing is sent, no status is reported.
+TEST_F(PacketContentStack, PayloadRuleSendsNothingWithoutARowOrAnythingToWrite) {
+    auto* form = OpenWindow<PayloadRuleForm>();
+    const struct {
+        const char* state;
+        bool selectRow;
+        TButton* PayloadRuleForm::*button;
+    } cases[] = {
+        {"rule 1.1 selected, every box cleared", true, &PayloadRuleForm::EditButton},
+        {"no row, IDs typed", false, &PayloadRuleForm::EditButton},
+        {"no row, IDs typed", false, &PayloadRuleForm::DeleteButton},
+    };
+    for (const auto& c : cases) {
+        TButton* button = form->*c.button;
+        SCOPED_TRACE(std::string(c.state) + ", " + button->Caption());
+        form->GetButton->Click();
+        if (c.selectRow) SelectRow(RuleRow(form->ListView1, "1", "1"), [&] { form->ListView1Click(form); });
+        form->UncheckButtonClick(form);
+        if (!c.selectRow) {
+            form->ProfileIDEdit->SetText("1");
+            form->AccessIDEdit->SetText("1");
+        }
+        form->StatusBar1->Panels()->Items(0)->SetText("");
+        dialogs.clear();
+        log.Mark();
+        button->Click();
+        EXPECT_TRUE(log.Since("SET").empty()) << log.Since("SET").front();
+        EXPECT_TRUE(dialogs.empty());
+        EXPECT_EQ(form->StatusBar1->Panels()->Items(0)->Text(), "");
+        EXPECT_NE(RuleRow(form->ListView1, "1", "1"), nullptr);
+    }
+    CloseWindow(form);
+}
+
 TEST(PayloadRuleSize, ScalesItsDesignedPlaceAndSizeAwayFromNinetySixPixelsPerInch) {
     const struct {
         int ppi;
