@@ -696,6 +696,66 @@ TEST_F(PacketContentStack, PayloadRuleSendsNothingWithoutARowOrAnythingToWrite) 
     CloseWindow(form);
 }
 
+// A window with its first listed row's keys typed into its key edits while
+// no row is selected, and the button to press.
+struct UnselectedRow {
+    TForm* form;
+    TListView* list;
+    TButton* button;
+};
+
+template <class Form>
+UnselectedRow TypeFirstRowKeys(TButton* Form::*button, std::vector<TEdit* Form::*> keys) {
+    auto* form = OpenWindow<Form>();
+    TListItem* row = form->ListView1->Items()->Item(0);
+    (form->*keys[0])->SetText(row->Caption());
+    if (keys.size() > 1) (form->*keys[1])->SetText(row->SubItems()->Strings(0));
+    return {form, form->ListView1, form->*button};
+}
+
+// Edit and Delete write the selected row only: with none selected, even
+// with a listed row's keys typed, nothing is sent and the row stays.
+TEST_F(PacketContentStack, EditAndDeleteWithoutASelectedRowSendNothing) {
+    const struct {
+        const char* what;
+        std::function<UnselectedRow()> open;
+    } cases[] = {
+        {"packet content profile, Delete",
+         [] { return TypeFirstRowKeys<TPktContentMaskForm>(&TPktContentMaskForm::DeleteButton,
+                                                            {&TPktContentMaskForm::edtProfileID}); }},
+        {"packet content rule, Edit",
+         [] {
+             return TypeFirstRowKeys<TPktContentRuleForm>(
+                 &TPktContentRuleForm::EditButton, {&TPktContentRuleForm::edtProfile, &TPktContentRuleForm::edtAccess});
+         }},
+        {"packet content rule, Delete",
+         [] {
+             return TypeFirstRowKeys<TPktContentRuleForm>(&TPktContentRuleForm::DeleteButton,
+                                                          {&TPktContentRuleForm::edtProfile,
+                                                           &TPktContentRuleForm::edtAccess});
+         }},
+        {"payload profile, Edit",
+         [] { return TypeFirstRowKeys<TUserMaskInfoForm>(&TUserMaskInfoForm::OperButton, {&TUserMaskInfoForm::Edit1}); }},
+        {"payload profile, Delete",
+         [] {
+             return TypeFirstRowKeys<TUserMaskInfoForm>(&TUserMaskInfoForm::DeleteButton, {&TUserMaskInfoForm::Edit1});
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const UnselectedRow window = c.open();
+        const int rows = window.list->Items()->Count();
+        ASSERT_GT(rows, 0);
+        EXPECT_EQ(window.list->Selected(), nullptr);
+        log.Mark();
+        window.button->Click();
+        EXPECT_TRUE(log.Since("SET").empty()) << log.Since("SET").front();
+        EXPECT_EQ(window.list->Items()->Count(), rows);
+        CloseWindow(window.form);
+    }
+    EXPECT_TRUE(dialogs.empty()) << dialogs.front();
+}
+
 TEST(PayloadRuleSize, ScalesItsDesignedPlaceAndSizeAwayFromNinetySixPixelsPerInch) {
     const struct {
         int ppi;

@@ -173,6 +173,33 @@ TEST_F(BindingWindows, EditWithEveryBoxClearedWritesTheEmptiedPortList) {
     }
 }
 
+// Edit and Delete name the selected entry only: with none selected, even
+// with a listed entry's address and MAC address typed, nothing is sent.
+TEST_F(BindingWindows, EditAndDeleteWithoutASelectedEntrySendNothing) {
+    const std::function<TPortBindingTableForm*()> windows[] = {
+        [] { return OpenWindow<TIPMACBindingForm>(); },
+        [] { return OpenWindow<TIPMACBindingIPv6Form>(); },
+        [] { return OpenWindow<TARPSpoofingPreventMgmtForm>(); },
+    };
+    for (const auto& open : windows) {
+        TPortBindingTableForm* form = open();
+        SCOPED_TRACE(form->Name());
+        for (TButton* button : {form->btnEdit, form->btnDelete}) {
+            TListItem* row = form->ListView1->Items()->Item(0);
+            form->edtIpAddr->SetText(row->Caption());
+            form->edtMacAddr->SetText(row->SubItems()->Strings(0));
+            Tick(form->Ports, 0);
+            EXPECT_FALSE(button->Enabled()) << button->Caption();
+            log.Mark();
+            button->Click();
+            EXPECT_TRUE(log.Since("SET").empty()) << button->Caption() << ": " << log.Since("SET").front();
+            EXPECT_EQ(form->ListView1->Items()->Count(), 2);
+        }
+        CloseWindow(form);
+    }
+    EXPECT_TRUE(dialogs.empty()) << (dialogs.empty() ? "" : dialogs[0]);
+}
+
 TEST_F(BindingWindows, Ipv4RefusesBadAddressesAndMacTextsBeforeSending) {
     auto* form = OpenWindow<TIPMACBindingForm>();
     const struct {
