@@ -382,6 +382,7 @@ void TIPMaskInformationForm::SendMaskRow() {
 }
 
 void TIPMaskInformationForm::BT_DeleteClick(TObject*) {
+    if (!ListView1->Selected()) return;
     try {
         {
             LeaveOut write(MaskRequest, {});

@@ -204,6 +204,7 @@ void TPktContentMaskForm::AddButtonClick(TObject*) {
 }
 
 void TPktContentMaskForm::DeleteButtonClick(TObject*) {
+    if (!ListView1->Selected()) return;
     try {
         {
             // Row Status alone, at the selected row's profile ID.

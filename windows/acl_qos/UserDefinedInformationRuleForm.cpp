@@ -293,6 +293,8 @@ void TUserDefinedInformationRuleForm::SendRule(bool statusByItsBox) {
             if (!CheckGroups()) return;
             LeaveOutUncheckedFields();
             if (statusByItsBox && !cbxRow->Checked()) LeaveOutVars(RuleRequest, {urRowStatus});
+            // Every box unchecked: nothing to write, nothing reported.
+            if (!AnyVarToWrite(RuleRequest)) return;
             StartSet(RuleRequest, 0, true);
         }
         ReadAfterWrite();
@@ -347,6 +349,7 @@ void TUserDefinedInformationRuleForm::AddButtonClick(TObject*) {
 }
 
 void TUserDefinedInformationRuleForm::EditButtonClick(TObject*) {
+    if (!ListView1->Selected()) return;
     if (!CheckIds()) return;
     if (RowComboBox->ItemIndex() == DestroyItem && cbxRow->Checked()) {
         RemoveRule();
@@ -360,6 +363,7 @@ void TUserDefinedInformationRuleForm::EditButtonClick(TObject*) {
 }
 
 void TUserDefinedInformationRuleForm::DeleteButtonClick(TObject*) {
+    if (!ListView1->Selected()) return;
     SelectRowStatus(RowComboBox, DestroyItem);
     RemoveRule();
 }

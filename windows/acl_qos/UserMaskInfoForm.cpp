@@ -188,6 +188,7 @@ void TUserMaskInfoForm::AddButtonClick(TObject*) {
 }
 
 void TUserMaskInfoForm::OperButtonClick(TObject*) {
+    if (!ListView1->Selected()) return;
     if (Edit1->Text().empty()) {
         RefuseInput("Payload Entry ID must be set.");
         return;
@@ -217,6 +218,7 @@ void TUserMaskInfoForm::SendProfile(bool withoutPorts) {
 }
 
 void TUserMaskInfoForm::DeleteButtonClick(TObject*) {
+    if (!ListView1->Selected()) return;
     try {
         {
             // Row Status alone, for the selected entry ID.

@@ -110,15 +110,14 @@ void TMBAControlForm::SetVlan() {
     const std::string held = Edit1->Text();
     if (!held.empty()) {
         if (edtName->Text() != held) {
-            ShowMessage(NameHeldMessage);
+            ShowMessage(kVlanNameHeldMessage);
             return;
         }
         LeaveOut portsOnly(VlanRequest, {mvName});
         VlanRequest->Set(0, true, "");
     } else if (edtName->Text().empty()) {
-        // Nothing to name: the set goes out without a variable.
-        LeaveOut nothing(VlanRequest, {mvName, mvMemberPorts});
-        VlanRequest->Set(0, true, "");
+        // No VLAN on the switch and none named: there is nothing to write.
+        return;
     } else {
         VlanRequest->Set(0, true, "");
     }

@@ -207,6 +207,14 @@ void TMethodListForm::LeaveOutUnusedMethods() {
     }
 }
 
+bool TMethodListForm::AnyMethodChosen() const {
+    for (int m = 0; m < MethodCount; ++m) {
+        const std::string type = TypeBoxes[m]->Text();
+        if (!type.empty() && type != "other") return true;
+    }
+    return false;
+}
+
 bool TMethodListForm::ConfirmMethodOrder(bool& drop) {
     drop = false;
     if (CheckMethodOrder()) return true;
@@ -278,6 +286,7 @@ void TMethodListForm::EditButtonClick(TObject*) {
         }
         return;
     }
+    if (!AnyMethodChosen()) return;
     bool drop = false;
     if (!ConfirmMethodOrder(drop)) return;
     try {
@@ -295,6 +304,8 @@ void TMethodListForm::EditButtonClick(TObject*) {
 }
 
 void TMethodListForm::DeleteButtonClick(TObject*) {
+    // Only the selected list is removed, never one at an empty name.
+    if (!ListView1->Selected()) return;
     try {
         {
             LeaveOut saved(MethodRequest, {2, 3, 4, 5, 6, 7, 8});

@@ -216,8 +216,14 @@ void TServerInformationForm::AddButtonClick(TObject*) {
 
 void TServerInformationForm::EditButtonClick(TObject*) {
     if (!CheckKey(false)) return;
+    // Every field empty and the status not to be written: the set would
+    // carry nothing.
+    const bool removing = RowComboBox->ItemIndex() == DestroyItem;
+    bool anyField = false;
+    for (TEdit* field : {PortEdit, KeyEdit, TimeoutEdit, RetryCEdit}) anyField = anyField || !field->Text().empty();
+    if (!removing && !anyField) return;
     try {
-        if (RowComboBox->ItemIndex() == DestroyItem) {
+        if (removing) {
             LeaveOut saved(ServerRequest, {svPort, svKey, svTimeout, svRetryCount});
             ServerRequest->Set(0, true, "");
         } else {
@@ -232,6 +238,8 @@ void TServerInformationForm::EditButtonClick(TObject*) {
 }
 
 void TServerInformationForm::DeleteButtonClick(TObject*) {
+    // Only the selected server is removed, never one at an empty key.
+    if (!ListView1->Selected()) return;
     try {
         {
             LeaveOut saved(ServerRequest, {svPort, svKey, svTimeout, svRetryCount});
