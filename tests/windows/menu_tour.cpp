@@ -340,6 +340,7 @@ int main(int argc, char** argv)
                 std::cout << "FAILED " << r.path << " (" << r.handler << "): " << r.result << "\n";
             }
         }
+        tsv.close();
         const tour::WritePassSummary writes = tour::RunWritePass(main, writeTargets, buildDir);
         for (const std::string& failure : writes.failures) std::cout << "FAILED write: " << failure << "\n";
         SetDialogAnswerer(nullptr);
