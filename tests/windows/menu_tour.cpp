@@ -4,7 +4,8 @@
 // recorded, a picture is taken and it is closed as a user would close it.
 // A MIB-browser item is checked on the argument vector a stand-in browser
 // received; an empty handler must open nothing. Writes menu-tour.tsv in the
-// build folder and fails when any command failed.
+// build folder and fails when any command failed. Then the write pass
+// (tour_writes.h) presses the write buttons of every window that opened.
 #include <QWidget>
 
 #include <chrono>
@@ -31,6 +32,7 @@
 #include "shell/MenuCommand.h"
 #include "shell/SNMPListViewPanel.h"
 #include "snmp/QvSNMPRequest2Leds.h"
+#include "tour_writes.h"
 #include "vcl/ComCtrls.h"
 #include "vcl/Dialogs.h"
 #include "vcl/Forms.h"
@@ -311,6 +313,7 @@ int main(int argc, char** argv)
         SetDialogAnswerer([&tour](const TDialogRecord& record) { return tour.Answer(record); });
 
         std::vector<TourRow> rows;
+        std::vector<tour::WriteTarget> writeTargets;
         std::vector<std::string> path;
         for (int i = 0; i < MainMenuRowCount; ++i) {
             const MainMenuRow& row = MainMenuRows[i];
@@ -320,6 +323,10 @@ int main(int argc, char** argv)
             std::string shown;
             for (const std::string& step : path) shown += (shown.empty() ? "" : " > ") + OneLine(step);
             rows.push_back(tour.Visit(i, shown, row));
+            const TourRow& done = rows.back();
+            if ((done.kind == "window" || done.kind == "generic") && done.result.rfind("ok", 0) == 0 &&
+                done.result.rfind("ok:", 0) != 0)
+                writeTargets.push_back({shown, row.handler, row.name ? row.name : ""});
         }
 
         int ok = 0, failed = 0, notBuilt = 0;
@@ -333,6 +340,9 @@ int main(int argc, char** argv)
                 std::cout << "FAILED " << r.path << " (" << r.handler << "): " << r.result << "\n";
             }
         }
+        tsv.close();
+        const tour::WritePassSummary writes = tour::RunWritePass(main, writeTargets, buildDir);
+        for (const std::string& failure : writes.failures) std::cout << "FAILED write: " << failure << "\n";
         SetDialogAnswerer(nullptr);
         // Let the front panels' last reads finish before the window goes.
         for (int i = 0; main->PanelList && i < main->PanelList->Count(); ++i)
@@ -340,9 +350,10 @@ int main(int argc, char** argv)
                 kvxtest::WaitWhileBusy(*panel->LedRequest);
         delete main;
         MainForm = nullptr;
+        std::cout << tour::SummaryLine(writes) << "\n";
         std::cout << "menu tour: " << rows.size() << " commands, " << ok << " ok, " << failed << " failed, "
                   << notBuilt << " not built" << std::endl;
-        exitCode = failed == 0 ? 0 : 1;
+        exitCode = failed == 0 && writes.failed == 0 ? 0 : 1;
     }
     Application->DestroyComponents();
     fs::remove_all(work);
