@@ -14,6 +14,7 @@
 #include "vcl/ExtCtrls.h"
 #include "vcl/Forms.h"
 #include "vcl/StdCtrls.h"
+#include "vcl/SysUtils.h"
 
 namespace {
 
@@ -336,7 +337,6 @@ int QvSNMPRequest2Edits::Bind(int index, TControl* control) {
 int QvSNMPRequest2Edits::BindStaticText(int index, TStaticText* text) { return Bind(index, text); }
 
 int QvSNMPRequest2Edits::BindEdit(int index, TWinControl* comboBox) {
-    if (auto* combo = dynamic_cast<TComboBox*>(comboBox)) combo->SetStyle(csDropDownList);
     return Bind(index, comboBox);
 }
 
@@ -345,7 +345,6 @@ int QvSNMPRequest2Edits::BindRadioGroup(int index, TRadioGroup* group, int colum
 }
 
 int QvSNMPRequest2Edits::BindPart(int index, int byteOffset, int syntax, QvOptionList* options, TWinControl* control) {
-    if (auto* combo = dynamic_cast<TComboBox*>(control)) combo->SetStyle(csDropDownList);
     return AddBinding(index, byteOffset, syntax, options, control, 1);
 }
 
@@ -544,6 +543,12 @@ std::string QvSNMPRequest2Edits::ComposePart(const ControlBinding& binding, int 
         }
     } else if (auto* combo = dynamic_cast<TComboBox*>(first)) {
         partText = combo->Text();
+        // What is typed into an editable box must name an option or be a
+        // number: any other text would go out as 0, a value nobody chose.
+        std::int64_t number = 0;
+        if (combo->Style() != csDropDownList && list && list->kind == OPT_INTEGER && list->IndexOfText(partText) < 0 &&
+            !TryStrToInt64(partText, number))
+            RaiseQvSNMPError(QVERR_BAD_PART_VALUE);
     } else if (auto* group = dynamic_cast<TRadioGroup*>(first)) {
         if (group->ItemIndex() < 0) throw EListError("List index out of bounds (-1)");
         partText = group->Items()->Strings(group->ItemIndex());

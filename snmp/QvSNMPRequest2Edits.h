@@ -57,7 +57,8 @@ public:
     // first five return the binding's position in Bindings.
     int Bind(int index, TControl* control);
     int BindStaticText(int index, TStaticText* text);
-    // A combo box becomes a drop-down list of the variable's options.
+    // A combo box is filled with the variable's options and keeps the style
+    // its window gave it.
     int BindEdit(int index, TWinControl* comboBox);
     int BindRadioGroup(int index, TRadioGroup* group, int columns);
     int BindPart(int index, int byteOffset, int syntax, QvOptionList* options, TWinControl* control);

@@ -43,8 +43,13 @@ class GridDelegate : public QStyledItemDelegate {
 public:
     GridDelegate(TCustomListView* owner, QObject* parent) : QStyledItemDelegate(parent), FOwner(owner) {}
 
+    // The keyboard's current row draws no frame of its own: the style fills
+    // it like a selection, and a list with nothing selected would seem to
+    // have its first row chosen.
     void paint(QPainter* p, const QStyleOptionViewItem& option, const QModelIndex& index) const override {
-        QStyledItemDelegate::paint(p, option, index);
+        QStyleOptionViewItem plain(option);
+        plain.state &= ~QStyle::State_HasFocus;
+        QStyledItemDelegate::paint(p, plain, index);
         if (!FOwner->GridLines()) return;
         p->save();
         p->setPen(QColor(0xD0, 0xD0, 0xD0));
@@ -458,7 +463,6 @@ TCustomListView::TCustomListView(TComponent* AOwner)
     tree->setRootIsDecorated(false);
     tree->setItemsExpandable(false);
     tree->setUniformRowHeights(true);
-    tree->setAllColumnsShowFocus(true);
     tree->setSelectionBehavior(QAbstractItemView::SelectRows);
     tree->setSelectionMode(QAbstractItemView::SingleSelection);
     tree->setEditTriggers(QAbstractItemView::NoEditTriggers);

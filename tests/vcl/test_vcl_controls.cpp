@@ -147,9 +147,24 @@ TEST(VclControlEvents, EditableComboBoxTakesTypedText) {
     combo->OnChange = [&](TObject*) { ++changes; };
     combo->SetText("17");
     EXPECT_EQ(changes, 0);
-    Type(static_cast<QComboBox*>(combo->Widget())->lineEdit(), Qt::Key_5, "5");
+    QLineEdit* line = static_cast<QComboBox*>(combo->Widget())->lineEdit();
+    Type(line, Qt::Key_5, "5");
     EXPECT_EQ(combo->Text(), "175");
     EXPECT_EQ(changes, 1);
+    // The item chosen is the one whose text stands typed, if any.
+    combo->SetItemIndex(1);
+    Type(line, Qt::Key_0, "0");
+    EXPECT_EQ(combo->Text(), "20");
+    EXPECT_EQ(combo->ItemIndex(), -1);
+    Type(line, Qt::Key_Backspace, "");
+    EXPECT_EQ(combo->Text(), "2");
+    EXPECT_EQ(combo->ItemIndex(), 1);
+    Type(line, Qt::Key_3, "3");
+    Type(line, Qt::Key_Left, "");
+    Type(line, Qt::Key_Backspace, "");
+    EXPECT_EQ(combo->Text(), "3");
+    EXPECT_EQ(line->cursorPosition(), 0) << "typing keeps the caret where it is";
+    EXPECT_EQ(changes, 5);
 }
 
 TEST(VclControlEvents, EditChangeFollowsTextFromCodeAndTyping) {

@@ -94,6 +94,8 @@ TPktContentRuleForm::TPktContentRuleForm(TComponent* AOwner) : TFeatureForm(AOwn
     EnableReplComboBox = Place<TComboBox>(this, "EnableReplComboBox", 478, 213, 88, 21);
     ReplaceDSCPEdit = Place<TEdit>(this, "ReplaceDSCPEdit", 478, 238, 88, 21);
     PermitComboBox = Place<TComboBox>(this, "PermitComboBox", 478, 263, 88, 21);
+    for (TComboBox* box : {PriorityComboBox, ReplaceComboBox, PermitComboBox, RowComboBox, OwnerComboBox, EnableReplComboBox})
+        box->SetStyle(csDropDownList);
     RxRateEdit = Place<TEdit>(this, "RxRateEdit", 478, 288, 88, 21);
     edtTimeRange = Place<TEdit>(this, "edtTimeRange", 478, 313, 88, 21);
     MirrorIDEdit = Place<TEdit>(this, "MirrorIDEdit", 478, 338, 88, 21);

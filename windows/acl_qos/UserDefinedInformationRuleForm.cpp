@@ -94,6 +94,8 @@ TUserDefinedInformationRuleForm::TUserDefinedInformationRuleForm(TComponent* AOw
     EnableReplComboBox = Place<TComboBox>(this, "EnableReplComboBox", 388, 262, 90, 21);
     ReplDSCPEdit = Place<TEdit>(this, "ReplDSCPEdit", 388, 287, 90, 21);
     PermitComboBox = Place<TComboBox>(this, "PermitComboBox", 388, 312, 90, 21);
+    for (TComboBox* box : {EnablePriComboBox, ReplPriyComboBox, EnableReplComboBox, PermitComboBox, RowComboBox})
+        box->SetStyle(csDropDownList);
 
     StaticText1 = Place<TStaticText>(this, "StaticText1", 561, 8, 80, 17, "0");
     StaticText1->SetAutoSize(false);

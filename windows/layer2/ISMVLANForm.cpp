@@ -54,6 +54,7 @@ TISMVLANForm::TISMVLANForm(TComponent* AOwner) : TFeatureForm(AOwner, 680, 566) 
     Label8 = Place<TLabel>(this, "Label8", 216, 248, 72, 13, "Range Name");
     edtRangeName = Place<TEdit>(this, "edtRangeName", 292, 244, 180, 21);
     cbxStatus = Place<TComboBox>(this, "cbxStatus", 484, 244, 100, 21);
+    for (TComboBox* box : {cbxVLANState, CBoxRaplacePriority, cbxRangeState, cbxStatus}) box->SetStyle(csDropDownList);
     cbxStatus->SetVisible(false);
     PageControl1 = Place<TPageControl>(this, "PageControl1", 8, 274, 660, 230);
 

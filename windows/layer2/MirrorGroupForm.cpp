@@ -30,6 +30,7 @@ TMirrorGroupForm::TMirrorGroupForm(TComponent* AOwner) : TFeatureForm(AOwner, 65
     TargetEdit = Place<TEdit>(this, "TargetEdit", 372, 188, 48, 21);
     Label2 = Place<TLabel>(this, "Label2", 436, 192, 36, 13, "Status");
     CBoxStatus = Place<TComboBox>(this, "CBoxStatus", 476, 188, 100, 21);
+    for (TComboBox* box : {groupStateComboBox, CBoxStatus}) box->SetStyle(csDropDownList);
     Label2->SetVisible(false);
     CBoxStatus->SetVisible(false);
     PageControl1 = Place<TPageControl>(this, "PageControl1", 8, 218, 638, 220);

@@ -22,6 +22,7 @@ TMulticastFilterInformationForm::TMulticastFilterInformationForm(TComponent* AOw
     ED_MACAddress = Place<TEdit>(this, "ED_MACAddress", 220, 158, 120, 21);
     Label3 = Place<TLabel>(this, "Label3", 356, 162, 40, 13, "Status");
     Status = Place<TComboBox>(this, "Status", 400, 158, 120, 21);
+    Status->SetStyle(csDropDownList);
     PageControl1 = Place<TPageControl>(this, "PageControl1", 8, 188, 640, 210);
 
     RefreshBtn = Place<TButton>(this, "RefreshBtn", 564, 8, 80, 25, "Refresh");

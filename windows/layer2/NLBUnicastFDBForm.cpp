@@ -38,6 +38,7 @@ TNLBUnicastFDBForm::TNLBUnicastFDBForm(TComponent* AOwner) : TFeatureForm(AOwner
     UnicastAddress = Place<TEdit>(this, "UnicastAddress", 224, 188, 120, 21);
     Label10 = Place<TLabel>(this, "Label10", 360, 192, 34, 13, "Status");
     UStatus = Place<TComboBox>(this, "UStatus", 400, 188, 100, 21);
+    UStatus->SetStyle(csDropDownList);
     Label10->SetVisible(false);
     UStatus->SetVisible(false);
     pgc1 = Place<TPageControl>(this, "pgc1", 8, 216, 632, 160);

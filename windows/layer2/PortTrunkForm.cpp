@@ -74,6 +74,7 @@ TPortTrunkForm::TPortTrunkForm(TComponent* AOwner) : TFeatureForm(AOwner, kWidth
     ED_MasterPort = Place<TEdit>(this, "ED_MasterPort", 430, 198, 40, 21);
     ED_MasterPort->SetVisible(false);
     Combo_State = Place<TComboBox>(this, "Combo_State", 480, 198, 90, 21);
+    for (TComboBox* box : {Combo_Type, Combo_State}) box->SetStyle(csDropDownList);
     Combo_State->SetVisible(false);
 
     PageControl1 = Place<TPageControl>(this, "PageControl1", 8, 228, 640, 240);

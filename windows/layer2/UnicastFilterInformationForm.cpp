@@ -22,6 +22,7 @@ TUnicastFilterInformationForm::TUnicastFilterInformationForm(TComponent* AOwner)
     UnicastAddress = Place<TEdit>(this, "UnicastAddress", 220, 168, 120, 21);
     Label3 = Place<TLabel>(this, "Label3", 356, 172, 40, 13, "Status");
     UStatus = Place<TComboBox>(this, "UStatus", 400, 168, 120, 21);
+    UStatus->SetStyle(csDropDownList);
     PageControl1 = Place<TPageControl>(this, "PageControl1", 8, 198, 676, 230);
 
     ST_Count = Place<TStaticText>(this, "ST_Count", 600, 8, 80, 17, "0");

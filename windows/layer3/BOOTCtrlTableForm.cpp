@@ -34,6 +34,7 @@ TBOOTCtrlTableForm::TBOOTCtrlTableForm(TComponent* AOwner) : TFeatureForm(AOwner
     DeleteBtn = Place<TButton>(this, "DeleteBtn", 448, 128, 80, 25, "Delete");
     CloseBtn = Place<TButton>(this, "CloseBtn", 448, 160, 80, 25, "Close");
     ComboBox1 = Place<TComboBox>(this, "ComboBox1", 448, 192, 80, 21);
+    ComboBox1->SetStyle(csDropDownList);
     ComboBox1->SetVisible(false);
 
     OnCreate = [this](TObject* s) { FormCreate(s); };

@@ -68,7 +68,7 @@ TDHCPPoolEdtForm::TDHCPPoolEdtForm(TComponent* AOwner)
     edtBoot = static_cast<TEdit*>(Rows[dpBootFile].value);
     edtServer = static_cast<TEdit*>(Rows[dpNextServer].value);
     cbxStatus = static_cast<TComboBox*>(Rows[dpStatus].value);
-    cbxState->SetStyle(csDropDownList);
+    for (TComboBox* box : {cbxType, cbxState, cbxStatus}) box->SetStyle(csDropDownList);
     cbxName->SetChecked(true);
     cbxName->SetEnabled(false);
     cbxNStatus->SetEnabled(false);

@@ -35,6 +35,7 @@ TDvrmpInterfaceEditForm::TDvrmpInterfaceEditForm(TComponent* AOwner) : TFeatureF
     TimeoutEdit = Place<TEdit>(this, "TimeoutEdit", 140, 124, 140, 21);
     Label6 = Place<TLabel>(this, "Label6", 12, 156, 120, 13, "State");
     StateComboBox = Place<TComboBox>(this, "StateComboBox", 140, 152, 140, 21);
+    StateComboBox->SetStyle(csDropDownList);
 
     // Designed but never shown.
     Label7 = Place<TLabel>(this, "Label7", 12, 184, 120, 13, "Bad Packets Received");

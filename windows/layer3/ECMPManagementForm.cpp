@@ -41,6 +41,7 @@ TECMPManagementForm::TECMPManagementForm(TComponent* AOwner) : TFeatureForm(AOwn
         Labels[i] =
             Place<TLabel>(this, ("Label" + std::to_string(i + 1)).c_str(), 40, top + 4, 110, 13, kRows[i].label);
         combos[i] = Place<TComboBox>(this, kRows[i].comboBox, 156, top, 120, 21);
+        combos[i]->SetStyle(csDropDownList);
     }
     DestIPcbx = combos[ecDestinationIp];
     IPSourcecbx = combos[ecSourceIp];

@@ -52,6 +52,7 @@ TFilterDHCPPermitForm::TFilterDHCPPermitForm(TComponent* AOwner) : TFeatureForm(
     Button1 = Place<TButton>(this, "Button1", 580, 192, 80, 25, "Stop");
     Button1->SetVisible(false);
     ComboStatus = Place<TComboBox>(this, "ComboStatus", 580, 224, 80, 21);
+    ComboStatus->SetStyle(csDropDownList);
     ComboStatus->SetVisible(false);
 
     OnCreate = [this](TObject* s) { FormCreate(s); };

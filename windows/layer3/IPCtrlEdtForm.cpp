@@ -200,6 +200,10 @@ TIPCtrlEdtForm::TIPCtrlEdtForm(TIpCtrlForm* AOwner) : TBasicForm(AOwner, 560, 44
                                                              lblIpv6Admin, cbxIpv6Admin, lblIpv6OperState,
                                                              cbxIpv6OperState})
         hidden->SetVisible(false);
+    // The two proxy ARP boxes stay editable: their text can be typed.
+    for (TComboBox* box : {cbxSecondary, cbxMode, cbxAdmin, cbxAutoState, ClientStatecbx, DirectedBroadcastStateCBX,
+                           cbxState, cbxIpv4Admin, cbxIpv6Admin, cbxIpv6OperState})
+        box->SetStyle(csDropDownList);
 
     auto button = [this](const char* name, int top, const char* caption) {
         auto* b = new TButton(this);

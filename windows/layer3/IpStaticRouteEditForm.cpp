@@ -59,6 +59,7 @@ TIpStaticRouteEditForm::TIpStaticRouteEditForm(TIpStaticRouteForm* AOwner) : TBa
     cbxStatus->SetParent(this);
     cbxStatus->SetName("cbxStatus");
     cbxStatus->SetBounds(112, 156, 160, 21);
+    for (TComboBox* box : {BakeupComboBox, cbxStatus}) box->SetStyle(csDropDownList);
     weightLabel = label("weightLabel", 184, "Weight");
     edtWeight = edit("edtWeight", 184);
     // Shown once the weight is bound.

@@ -33,6 +33,7 @@ TIpv6StaticRouteEditForm::TIpv6StaticRouteEditForm(TIpv6StaticRouteForm* AOwner)
     Label5 = rows.Add("Label5", "Metric", edtMetric, "edtMetric");
     Label8 = rows.Add("Label8", "Backup State", cbxBackup, "cbxBackup");
     Label7 = rows.Add("Label7", "Status", cbxStatus, "cbxStatus");
+    for (TComboBox* box : {cbxBackup, cbxStatus}) box->SetStyle(csDropDownList);
     // The buttons go under the shown rows; the hidden ones follow them.
     const int buttonsTop = rows.Top() + 16;
     Label6 = rows.Add("Label6", "Protocol", edtProtocol, "edtProtocol");

@@ -44,6 +44,7 @@ TPolicyRouteForm::TPolicyRouteForm(TComponent* AOwner) : TFeatureForm(AOwner, kW
     HopEdit = Place<TEdit>(this, "HopEdit", 312, 236, 120, 21);
     Label5 = Place<TLabel>(this, "Label5", 440, 220, 108, 13, "Row Status");
     StateComboBox = Place<TComboBox>(this, "StateComboBox", 440, 236, 108, 21);
+    StateComboBox->SetStyle(csDropDownList);
 
     OnCreate = [this](TObject* s) { FormCreate(s); };
     RefreshButton->OnClick = [this](TObject* s) { RefreshButtonClick(s); };

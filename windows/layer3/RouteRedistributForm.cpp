@@ -83,6 +83,7 @@ TRouteRedistributForm::TRouteRedistributForm(TComponent* AOwner) : TFeatureForm(
     }
     RadioButtons[0]->SetVisible(false);
     ComboBox3 = Place<TComboBox>(GroupBox2, "ComboBox3", 440, 50, 100, 21);
+    for (TComboBox* box : {Src_ComboBox, DST_ComboBox, StComboBox, ComboBox3}) box->SetStyle(csDropDownList);
     ComboBox3->SetVisible(false);
 
     OnCreate = [this](TObject* s) { FormCreate(s); };

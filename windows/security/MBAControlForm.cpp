@@ -33,6 +33,7 @@ TMBAControlForm::TMBAControlForm(TComponent* AOwner) : TFeatureForm(AOwner, kWid
     edtPassWord->SetPasswordChar('*');
     Label4 = Place<TLabel>(this, "Label4", 290, 44, 100, 13, "Clear All Action");
     Cbox_ClearAllAction = Place<TComboBox>(this, "Cbox_ClearAllAction", 400, 40, 140, 21);
+    for (TComboBox* box : {Cbox_State, Cbox_Method, Cbox_ClearAllAction}) box->SetStyle(csDropDownList);
     Label1 = Place<TLabel>(this, "Label1", 8, 76, 100, 13, "VLAN Name");
     edtName = Place<TEdit>(this, "edtName", 120, 72, 140, 21);
     Label5 = Place<TLabel>(this, "Label5", 290, 76, 100, 13, "VLAN Name Delete State");

@@ -45,6 +45,7 @@ TServerInformationForm::TServerInformationForm(TComponent* AOwner) : TFeatureFor
     TimeoutEdit = Place<TEdit>(this, "TimeoutEdit", 160, 302, 160, 21);
     RetryCEdit = Place<TEdit>(this, "RetryCEdit", 160, 330, 160, 21);
     RowComboBox = Place<TComboBox>(this, "RowComboBox", 160, 358, 160, 21);
+    for (TComboBox* box : {ProtocolComboBox, RowComboBox}) box->SetStyle(csDropDownList);
 
     Static = Place<TStaticText>(this, "Static", 540, 8, 80, 20);
     Static->SetAutoSize(false);
