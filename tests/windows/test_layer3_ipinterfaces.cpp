@@ -223,6 +223,9 @@ TEST_F(IpCtrl, APrimaryInterfaceGoesOnlyAfterItsSecondaryOne) {
         d->edtMask->SetText("255.255.255.0");
         d->edtVlan->SetText("v40");
         d->CheckButtonClick(nullptr);
+        // Every checked field is written: each must hold a value.
+        d->cbxAutoState->SetItemIndex(0);
+        d->IPMTUEdit->SetText("1500");
     });
     Add(form, [](TIPCtrlEdtForm* d) {
         d->edtInterface->SetText("s40");
@@ -232,6 +235,7 @@ TEST_F(IpCtrl, APrimaryInterfaceGoesOnlyAfterItsSecondaryOne) {
         d->cbxSecondary->SetItemIndex(0);  // true
         d->cbxSecondaryChange(nullptr);
         d->CheckButtonClick(nullptr);
+        d->IPMTUEdit->SetText("1500");
         EXPECT_FALSE(d->DHCPv6CheckBox->Checked()) << "a secondary interface has no DHCPv6 state";
         EXPECT_FALSE(d->cbxAutoState->Enabled());
     });
