@@ -535,7 +535,7 @@ TEST_F(SnoopingStack, DataDrivenRefusedClearIsShownAndTheTableIsReadAgain) {
     }
 }
 
-TEST_F(SnoopingSlowAgent, DataDrivenRefusesRefreshAndSetWhileAWalkRunsEvenAfterStop) {
+TEST_F(SnoopingSlowAgent, DataDrivenRefusesRefreshAndSetWhileAWalkRunsButNotAfterStop) {
     for (const auto& w : kDataDriven) {
         SCOPED_TRACE(w.clearGroup);
         TDataDrivenLearningGroupForm* form = w.open(false);
@@ -547,8 +547,9 @@ TEST_F(SnoopingSlowAgent, DataDrivenRefusesRefreshAndSetWhileAWalkRunsEvenAfterS
         EXPECT_TRUE(form->DataComplete) << "Stop makes the window ready at once";
         dialogs.clear();
         form->btnGet->Click();
-        EXPECT_EQ(dialogs, std::vector<std::string>{"Get data not complete!"}) << "the stopped walk still ends";
+        EXPECT_TRUE(dialogs.empty()) << "Stop frees the binder: Refresh works at once";
         ASSERT_TRUE(WaitForReads(form));
+        EXPECT_EQ(form->ListView1->Items()->Count(), 2) << "the stopped walk's late reply adds no row";
         log.Mark();
         dialogs.clear();
         form->btnGet->Click();

@@ -550,13 +550,14 @@ TEST_F(DhcpDnsSlowSwitch, DnsAddAndDeletePressedWhileTheBinderIsBusyTakeEffect) 
     const std::string first = kDns + "3." + Name("host8.lab") + ".192.0.2.8";
     const std::string second = kDns + "3." + Name("host1.lab") + ".192.0.2.1";
 
-    // Add pressed during a walk: the walk is stopped and the write sent.
+    // Add pressed during a walk: the walk is stopped at once and the write sent.
     DnsAdd(form, log, "host8.lab", "192.0.2.8", true);
-    // Delete pressed while that write is under way (a walk clears the list,
-    // so a row can be selected only while the binder writes).
     ASSERT_TRUE(form->DnsRequest->Busy);
-    TListItem* row = RowOf(form->ListView1, "host1.lab");
-    ASSERT_NE(row, nullptr);
+    // Delete pressed during the read that follows the write, on a row it
+    // has shown already.
+    TListItem* row = nullptr;
+    ASSERT_TRUE(kvxtest::PumpUntil([&] { return (row = RowOf(form->ListView1, "host1.lab")) != nullptr; }));
+    ASSERT_TRUE(form->DnsRequest->Busy);
     row->SetSelected(true);
     form->btnDelete->Click();
     ASSERT_TRUE(WaitForReads(form));

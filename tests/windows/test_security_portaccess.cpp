@@ -111,7 +111,7 @@ TEST_F(PortAccessStack, MbaSetWritesTheVlanByTheNameTheSwitchHolds) {
     } cases[] = {
         {"mbavlan", "mbavlan", {global, "SET " + kMba + "5.0"}, {}, "mbavlan"},
         {"mbavlan", "other", {global}, {kVlanNameHeldMessage}, "mbavlan"},
-        {"", "", {global}, {}, ""},
+        {"", "", {global}, {}, ""},  // nothing to name: no empty set
         {"", "newvlan", {global, "SET " + kMba + "4.0 " + kMba + "5.0"}, {}, "newvlan"},
     };
     for (const auto& c : cases) {
@@ -129,7 +129,7 @@ TEST_F(PortAccessStack, MbaSetWritesTheVlanByTheNameTheSwitchHolds) {
         EXPECT_EQ(dialogs, c.messages);
         EXPECT_EQ(AgentValue(kMba + "4", "0", SYN_DISPLAYSTR), c.nameAfter);
         // Ports are written whenever the VLAN set names them.
-        const bool portsWritten = c.sets.size() == 2 && c.sets[1] != "SET";
+        const bool portsWritten = c.sets.size() == 2;
         EXPECT_EQ(AgentValue(kMba + "5", "0"), Octets(portsWritten ? "F0" : "00", 96));
         // Nothing is left out of the next write.
         for (int i = 0; i < MbaVlanColumnCount; ++i)
