@@ -14,7 +14,6 @@
 #include "vcl/ExtCtrls.h"
 #include "vcl/Forms.h"
 #include "vcl/StdCtrls.h"
-#include "vcl/SysUtils.h"
 
 namespace {
 
@@ -547,12 +546,6 @@ std::string QvSNMPRequest2Edits::ComposePart(const ControlBinding& binding, int 
         }
     } else if (auto* combo = dynamic_cast<TComboBox*>(first)) {
         partText = combo->Text();
-        // What is typed into an editable box must name an option or be a
-        // number: any other text would go out as 0, a value nobody chose.
-        std::int64_t number = 0;
-        if (combo->Style() != csDropDownList && list && list->kind == OPT_INTEGER && list->IndexOfText(partText) < 0 &&
-            !TryStrToInt64(partText, number))
-            RaiseQvSNMPError(QVERR_BAD_PART_VALUE);
     } else if (auto* group = dynamic_cast<TRadioGroup*>(first)) {
         if (group->ItemIndex() < 0) throw EListError("List index out of bounds (-1)");
         partText = group->Items()->Strings(group->ItemIndex());

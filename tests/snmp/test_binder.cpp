@@ -89,8 +89,8 @@ TEST_F(Binder, ComboBoxOverOptionsBothWaysAndUnbindGivesItsEventBack) {
     EXPECT_EQ(combo->Text(), "enabled") << "no longer bound";
 }
 
-// Binding keeps the box editable; a typed option in any letter case or a
-// number goes out as its value, any other text is refused.
+// Binding keeps the box editable; a typed option in any letter case or an
+// option's value goes out as that option, any other text is refused.
 TEST_F(Binder, EditableComboComposesItsText) {
     auto* combo = Make<TComboBox>();
     binder->BindEdit(State, combo);
@@ -101,16 +101,17 @@ TEST_F(Binder, EditableComboComposesItsText) {
     const struct {
         const char* typed;
         const char* value;
-    } cases[] = {{"2", "disabled"}, {"DISABLED", "disabled"}, {"Enabled", "enabled"}, {"9", "9"}};
+    } cases[] = {{"2", "disabled"}, {"DISABLED", "disabled"}, {"Enabled", "enabled"}};
     for (const auto& c : cases) {
         combo->SetText(c.typed);
         binder->ControlsToValues(State);
         EXPECT_EQ(Value(State), c.value) << c.typed;
+        EXPECT_EQ(binder->RefusedInput(""), "") << c.typed;
     }
-    for (const char* typed : {"xyz", ""}) {
+    for (const char* typed : {"9", "xyz", ""}) {
         combo->SetText(typed);
-        EXPECT_EQ(RaisedCode([&] { binder->ControlsToValues(State); }), QVERR_BAD_PART_VALUE) << typed;
-        EXPECT_EQ(Value(State), "9");
+        binder->ControlsToValues(State);
+        EXPECT_EQ(binder->RefusedInput(""), "Please choose State.") << typed;
     }
 }
 

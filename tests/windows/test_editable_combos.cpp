@@ -162,9 +162,10 @@ TEST_F(EditableCombos, StpGlobalSettingsWriteATypedVersionAsItsOption) {
     log.Mark();
     form->BT_Set->Click();
     EXPECT_TRUE(log.Since("SET").empty());
-    EXPECT_NE(form->StatusBar1->Panels()->Items(0)->Text().find(
-                  "Bad value of the associated SNMP variable's (partial) data!"),
-              std::string::npos);
+    ASSERT_EQ(dialogs.size(), 1u);
+    EXPECT_EQ(dialogs.front().rfind("Please choose ", 0), 0u) << dialogs.front();
+    EXPECT_NE(form->StatusBar1->Panels()->Items(0)->Text().find(dialogs.front()), std::string::npos);
+    dialogs.clear();
     EXPECT_EQ(AgentValue(kStp + "2", "0", SYN_INTEGER), "2");
     CloseWindow(form);
 
