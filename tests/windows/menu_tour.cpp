@@ -4,7 +4,8 @@
 // recorded, a picture is taken and it is closed as a user would close it.
 // A MIB-browser item is checked on the argument vector a stand-in browser
 // received; an empty handler must open nothing. Writes menu-tour.tsv in the
-// build folder and fails when any command failed.
+// build folder and fails when any command failed. Every window's layout is
+// checked too (menu-layout.tsv): a control cut off fails the tour.
 #include <QWidget>
 
 #include <chrono>
@@ -36,6 +37,7 @@
 #include "vcl/Forms.h"
 #include "vcl/Menus.h"
 #include "vcl/SysUtils.h"
+#include "tour_layout.h"
 #include "window_test_support.h"
 
 namespace fs = std::filesystem;
@@ -231,6 +233,7 @@ private:
         if (TSNMPListViewPanel* table = windowtest::TablePanelOf(form);
             table && table->ClientCtrl != table->ListViewPanel && FWindowResult.empty())
             FWindowResult = "error: the table's list is not shown";
+        tourlayout::CheckWindow(form, path);
         form->Widget()->grab().save(QString::fromStdString((FPictures / PictureName(position, path)).string()));
         windowtest::CloseAsUser(form);
         if (form->ModalResult() == mrNone) {
@@ -340,9 +343,13 @@ int main(int argc, char** argv)
                 kvxtest::WaitWhileBusy(*panel->LedRequest);
         delete main;
         MainForm = nullptr;
+        tourlayout::WriteFindings(buildDir / "menu-layout.tsv");
+        const int clipped = tourlayout::ControlsClipped();
+        std::cout << "layout: " << tourlayout::ControlsChecked() << " controls checked, " << clipped << " clipped"
+                  << std::endl;
         std::cout << "menu tour: " << rows.size() << " commands, " << ok << " ok, " << failed << " failed, "
                   << notBuilt << " not built" << std::endl;
-        exitCode = failed == 0 ? 0 : 1;
+        exitCode = failed == 0 && clipped == 0 ? 0 : 1;
     }
     Application->DestroyComponents();
     fs::remove_all(work);
