@@ -32,7 +32,7 @@ TMirrorGroupForm::TMirrorGroupForm(TComponent* AOwner) : TFeatureForm(AOwner, 65
     CBoxStatus = Place<TComboBox>(this, "CBoxStatus", 476, 188, 100, 21);
     Label2->SetVisible(false);
     CBoxStatus->SetVisible(false);
-    PageControl1 = Place<TPageControl>(this, "PageControl1", 8, 218, 638, 220);
+    PageControl1 = Place<TPageControl>(this, "PageControl1", 8, 218, 638, 219);
 
     Label5 = Place<TLabel>(this, "Label5", 574, 8, 48, 13, "Samples");
     StaticText1 = Place<TStaticText>(this, "StaticText1", 574, 24, 76, 17, "0");

@@ -75,7 +75,7 @@ TPortTrunkForm::TPortTrunkForm(TComponent* AOwner) : TFeatureForm(AOwner, kWidth
     Combo_State = Place<TComboBox>(this, "Combo_State", 480, 198, 90, 21);
     Combo_State->SetVisible(false);
 
-    PageControl1 = Place<TPageControl>(this, "PageControl1", 8, 228, 640, 240);
+    PageControl1 = Place<TPageControl>(this, "PageControl1", 8, 228, 639, 240);
     MemberSheet = new TTabSheet(this);
     MemberSheet->SetPageControl(PageControl1);
     MemberSheet->SetCaption("Member Ports");
