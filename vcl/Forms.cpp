@@ -364,6 +364,8 @@ void TForm::SetVisible(bool visible) {
         ShowWindow(false);
     else
         HideWindow();
+    // An embedded form takes or gives back its room among aligned siblings.
+    if (Parent() && Align() != alNone) Parent()->AlignControls();
 }
 
 void TForm::Show() { SetVisible(true); }

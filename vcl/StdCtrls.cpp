@@ -536,7 +536,9 @@ void TCheckBox::SetAlignment(TAlignment alignment) {
     Widget()->setLayoutDirection(alignment == taLeftJustify ? Qt::RightToLeft : Qt::LeftToRight);
 }
 
-void TCheckBox::TextChanged() { WidgetAs<QCheckBox>(this)->setText(Q(FText)); }
+// A check box's caption is one line, as on the platform: a line break in it
+// breaks nothing and shows nothing.
+void TCheckBox::TextChanged() { WidgetAs<QCheckBox>(this)->setText(Q(FText).remove('\n').remove('\r')); }
 
 // Shows its parent through it unless given a colour of its own.
 void TCheckBox::ApplyColor() {

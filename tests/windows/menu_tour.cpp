@@ -4,8 +4,10 @@
 // recorded, a picture is taken and it is closed as a user would close it.
 // A MIB-browser item is checked on the argument vector a stand-in browser
 // received; an empty handler must open nothing. Writes menu-tour.tsv in the
-// build folder and fails when any command failed. Then the write pass
-// (tour_writes.h) presses the write buttons of every window that opened.
+// build folder and fails when any command failed. Every window's layout is
+// checked too (menu-layout.tsv): a control cut off fails the tour. Then the
+// write pass (tour_writes.h) presses the write buttons of every window that
+// opened, and checks the layout of each dialog they open.
 #include <QWidget>
 
 #include <chrono>
@@ -38,6 +40,7 @@
 #include "vcl/Forms.h"
 #include "vcl/Menus.h"
 #include "vcl/SysUtils.h"
+#include "tour_layout.h"
 #include "window_test_support.h"
 
 namespace fs = std::filesystem;
@@ -233,6 +236,7 @@ private:
         if (TSNMPListViewPanel* table = windowtest::TablePanelOf(form);
             table && table->ClientCtrl != table->ListViewPanel && FWindowResult.empty())
             FWindowResult = "error: the table's list is not shown";
+        tourlayout::CheckWindow(form, path);
         form->Widget()->grab().save(QString::fromStdString((FPictures / PictureName(position, path)).string()));
         windowtest::CloseAsUser(form);
         if (form->ModalResult() == mrNone) {
@@ -341,7 +345,9 @@ int main(int argc, char** argv)
             }
         }
         tsv.close();
-        const tour::WritePassSummary writes = tour::RunWritePass(main, writeTargets, buildDir);
+        const tour::WritePassSummary writes = tour::RunWritePass(
+            main, writeTargets, buildDir,
+            [](TForm* dialog) { tourlayout::CheckWindow(dialog, "write pass: " + dialog->Caption()); });
         for (const std::string& failure : writes.failures) std::cout << "FAILED write: " << failure << "\n";
         SetDialogAnswerer(nullptr);
         // Let the front panels' last reads finish before the window goes.
@@ -350,10 +356,14 @@ int main(int argc, char** argv)
                 kvxtest::WaitWhileBusy(*panel->LedRequest);
         delete main;
         MainForm = nullptr;
+        tourlayout::WriteFindings(buildDir / "menu-layout.tsv");
+        const int clipped = tourlayout::ControlsClipped();
         std::cout << tour::SummaryLine(writes) << "\n";
+        std::cout << "layout: " << tourlayout::ControlsChecked() << " controls checked, " << clipped << " clipped"
+                  << std::endl;
         std::cout << "menu tour: " << rows.size() << " commands, " << ok << " ok, " << failed << " failed, "
                   << notBuilt << " not built" << std::endl;
-        exitCode = failed == 0 && writes.failed == 0 ? 0 : 1;
+        exitCode = failed == 0 && writes.failed == 0 && clipped == 0 ? 0 : 1;
     }
     Application->DestroyComponents();
     fs::remove_all(work);

@@ -15,7 +15,7 @@ TEthernetInformationRuleForm* EthernetInformationRuleForm = nullptr;
 
 namespace {
 
-constexpr int kWidth = 690;
+constexpr int kWidth = 692;
 constexpr int kHeight = 693;
 // The list's sub-item of "Enable Priority" (the caption is "Mask ID").
 constexpr int kEnablePrioritySubItem = erEnablePriority - 1;

@@ -33,7 +33,7 @@ TMirrorGroupForm::TMirrorGroupForm(TComponent* AOwner) : TFeatureForm(AOwner, 65
     for (TComboBox* box : {groupStateComboBox, CBoxStatus}) box->SetStyle(csDropDownList);
     Label2->SetVisible(false);
     CBoxStatus->SetVisible(false);
-    PageControl1 = Place<TPageControl>(this, "PageControl1", 8, 218, 638, 220);
+    PageControl1 = Place<TPageControl>(this, "PageControl1", 8, 218, 638, 219);
 
     Label5 = Place<TLabel>(this, "Label5", 574, 8, 48, 13, "Samples");
     StaticText1 = Place<TStaticText>(this, "StaticText1", 574, 24, 76, 17, "0");

@@ -77,7 +77,7 @@ TPortTrunkForm::TPortTrunkForm(TComponent* AOwner) : TFeatureForm(AOwner, kWidth
     for (TComboBox* box : {Combo_Type, Combo_State}) box->SetStyle(csDropDownList);
     Combo_State->SetVisible(false);
 
-    PageControl1 = Place<TPageControl>(this, "PageControl1", 8, 228, 640, 240);
+    PageControl1 = Place<TPageControl>(this, "PageControl1", 8, 228, 639, 240);
     MemberSheet = new TTabSheet(this);
     MemberSheet->SetPageControl(PageControl1);
     MemberSheet->SetCaption("Member Ports");
