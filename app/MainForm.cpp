@@ -74,6 +74,7 @@ TMainForm::TMainForm(TComponent* AOwner) : TForm(AOwner)
         throw EStartupEnded("No parameter input");
     }
     CommandLineReader(deviceDirectory, *this, DefaultDevice, DefaultScope, DefaultSecurity).Run(StartupParameters);
+    CheckSnmpV3Security(DefaultSecurity);
     AgentAddressText = AgentAddress;
 
     if (TMenuItem* snmpV3 = MenuItemAt({"SNMP v3"}))

@@ -33,8 +33,8 @@ public:
     // Builds the window as designed, creates the SNMP session, applies the
     // fixed menu profile, loads the message files and takes the agent and
     // its credentials from the command line and the per-device file. Raises
-    // Exception (a conversion error of a bad number, a failed session) and
-    // EStartupEnded (no parameter at all).
+    // Exception (a conversion error of a bad number, bad settings, a failed
+    // session) and EStartupEnded (no parameter at all).
     explicit TMainForm(TComponent* AOwner);
     ~TMainForm() override;
 

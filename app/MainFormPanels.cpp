@@ -7,6 +7,7 @@
 #include "panels/Artwork.h"
 #include "panels/PanelForms.h"
 #include "app/MainForm.h"
+#include "app/StartupReadsWait.h"
 #include "mib/Oid_stacking.h"
 #include "app/WaitingForm.h"
 #include "snmp/QvSNMPRequest2Leds.h"
@@ -75,6 +76,7 @@ void TMainForm::FormActivate(TObject*) {
     if (ActivatedOnce) return;
     PanelCount = 0;
     ActivatedOnce = true;
+    const StartupReadsWait startup;
     ShowWaitingWindow(this, "Initializing Panel");
     FitForScrolling(this);
 }

@@ -6,6 +6,7 @@
 #include "mib/Oid_pae.h"
 #include "mib/Oid_stacking.h"
 #include "app/MainForm.h"
+#include "app/StartupReadsWait.h"
 #include "snmp/QvSNMPRequest2Edits.h"
 #include "shell/SwitchModels.h"
 #include "snmp/BinderLifetime.h"
@@ -61,6 +62,7 @@ void ReadStateIntoMenu(TMainForm* form, QvSNMPRequest2Edits* binder, TControl* s
 
 void TMainForm::FormCreate(TObject* Sender)
 {
+    const StartupReadsWait startup;
     FirstPanelBuild = true;
     ActivatedOnce = false;
     try {

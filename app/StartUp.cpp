@@ -1,5 +1,6 @@
 #include "app/StartUp.h"
 
+#include <climits>
 #include <cstdint>
 #include <filesystem>
 #include <utility>
@@ -8,6 +9,7 @@
 #include "platform/Registry.h"
 #include "snmp/MessageTables.h"
 #include "snmp/QvSNMPSession.h"
+#include "snmplib/SnmpV3.h"
 
 std::vector<std::string> StartupParameters;
 
@@ -40,6 +42,27 @@ std::uint16_t PortOf(const std::string& text)
 {
     return static_cast<std::uint16_t>(StrToInt(text));
 }
+
+// The security levels of the SNMP library.
+constexpr int NoAuthNoPriv = 1;
+constexpr int AuthPriv = 3;
+
+// USM derives no key from a shorter pass phrase.
+constexpr std::size_t MinPassPhraseLength = 8;
+
+// The numbers of the per-device file, each read with its key's bounds.
+struct FileNumber {
+    const char* key;
+    std::int64_t lowest;
+    std::int64_t highest;
+};
+constexpr FileNumber AgentPortKey{"AgentPort", 1, 65535};
+constexpr FileNumber VersionKey{"Version", INT32_MIN, INT32_MAX};
+constexpr FileNumber SecurityModelKey{"SecurityModel", INT32_MIN, INT32_MAX};
+// Stored one less than their codes.
+constexpr FileNumber SecurityLevelKey{"SecurityLevel", 0, 2};
+constexpr FileNumber AuthProtocolKey{"AuthProtocol", 0, 2};
+constexpr FileNumber PrivProtocolKey{"PrivProtocol", 0, 1};
 
 struct MessageFile {
     const MessageTable** table;
@@ -159,38 +182,78 @@ void CommandLineReader::ReadPerDeviceFile()
 
     QvIni ini(hostPath);
     const auto read = [&](const char* key) { return ini.ReadString(DeviceSection, key, ""); };
+    // A number the file lacks or holds out of its key's bounds ends the
+    // start with the file, the key and the value named.
+    const auto readNumber = [&](const FileNumber& number) {
+        const std::string text = read(number.key);
+        const std::string where = "\"" + std::filesystem::absolute(hostPath, error).string() + "\": " + number.key;
+        if (text.empty())
+            throw EBadSettings(where + " is missing or empty");
+        std::int64_t value = 0;
+        if (!TryStrToInt64(text, value))
+            throw EBadSettings(where + " \"" + text + "\" is not a valid integer value");
+        if (value < number.lowest || value > number.highest)
+            throw EBadSettings(where + " " + text + " is outside " + IntToStr(number.lowest) + " to " +
+                               IntToStr(number.highest));
+        return static_cast<int>(value);
+    };
     // The file keeps the level and the protocols one less than their codes;
     // "0" there leaves the default in force.
-    const auto readCode = [&](const char* key, int& code, std::string& text) {
-        const std::string stored = read(key);
-        if (stored == "0")
+    const auto readCode = [&](const FileNumber& number, int& code, std::string& text) {
+        if (read(number.key) == "0")
             return;
-        code = StrToInt(stored) + 1;
+        code = readNumber(number) + 1;
         text = IntToStr(code);
     };
 
-    device.port = PortOf(read("AgentPort"));
+    device.port = static_cast<std::uint16_t>(readNumber(AgentPortKey));
     settings.PortText = IntToStr(device.port);
 
-    settings.VersionText = read("Version");
-    security.version = static_cast<std::uint8_t>(StrToInt(settings.VersionText));
+    settings.VersionText = read(VersionKey.key);
+    security.version = static_cast<std::uint8_t>(readNumber(VersionKey));
 
     if (std::string name = read("ContextName"); !name.empty())
         scope.contextName = settings.ContextNameText = name;
     scope.contextEngineID = settings.ContextEngineIDText = read("ContextEngineID");
 
-    security.securityModel = StrToInt(read("SecurityModel"));
+    security.securityModel = readNumber(SecurityModelKey);
     settings.SecurityModelText = IntToStr(security.securityModel);
 
-    readCode("SecurityLevel", security.securityLevel, settings.SecurityLevelText);
+    readCode(SecurityLevelKey, security.securityLevel, settings.SecurityLevelText);
     security.securityName = settings.SecurityNameText = read("SecurityName");
-    readCode("AuthProtocol", security.authProtocol, settings.AuthProtocolText);
-    readCode("PrivProtocol", security.privProtocol, settings.PrivProtocolText);
+    readCode(AuthProtocolKey, security.authProtocol, settings.AuthProtocolText);
+    readCode(PrivProtocolKey, security.privProtocol, settings.PrivProtocolText);
 
     if (std::string password = read("AuthPassword"); !password.empty())
         security.authPassword = settings.AuthPasswordText = password;
     if (std::string password = read("PrivPassword"); !password.empty())
         security.privPassword = settings.PrivPasswordText = password;
+}
+
+void CheckSnmpV3Security(const QvSNMPSecurity& security)
+{
+    if (security.version != 3)
+        return;
+    const int level = security.securityLevel;
+    if (level < NoAuthNoPriv || level > AuthPriv)
+        throw EBadSettings("SNMPv3 security level " + IntToStr(level) +
+                           " is none of 1 (noAuthNoPriv), 2 (authNoPriv) and 3 (authPriv)");
+    if (level == NoAuthNoPriv)
+        return;
+    if (security.authProtocol != SnmpAuthProtocol::HmacMd5 && security.authProtocol != SnmpAuthProtocol::HmacSha)
+        throw EBadSettings("SNMPv3 security level " + IntToStr(level) +
+                           " needs authentication protocol 2 (HMAC-MD5) or 3 (HMAC-SHA), not " +
+                           IntToStr(security.authProtocol));
+    if (level == AuthPriv && security.privProtocol != SnmpPrivProtocol::Des)
+        throw EBadSettings("SNMPv3 security level 3 needs privacy protocol 2 (DES), not " +
+                           IntToStr(security.privProtocol));
+    const auto checkLength = [](const std::string& passPhrase, const char* use) {
+        if (passPhrase.size() < MinPassPhraseLength)
+            throw EBadSettings(std::string("SNMPv3 ") + use + " pass phrase shorter than the 8 characters USM needs");
+    };
+    checkLength(security.authPassword, "authentication");
+    if (level == AuthPriv)
+        checkLength(security.privPassword, "privacy");
 }
 
 std::string PerDeviceFilePath(const std::string& directory, const std::string& address)

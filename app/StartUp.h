@@ -18,6 +18,14 @@ public:
     using Exception::Exception;
 };
 
+// Settings the program cannot work with: a per-device file with a key
+// missing or out of range, or SNMPv3 credentials that USM refuses. The
+// message says which file, key and value, or what is wrong.
+class EBadSettings : public Exception {
+public:
+    using Exception::Exception;
+};
+
 // The program's parameters, first to last (the entry point fills them).
 extern std::vector<std::string> StartupParameters;
 
@@ -42,7 +50,8 @@ struct StartupSettings {
 // Applies the command line to the session defaults and the texts. Before
 // every parameter but an "/I" one the per-device file of the address known
 // at that moment is read again, so its values override earlier switches.
-// A bad number raises EConvertError.
+// A bad number of a switch raises EConvertError; a per-device file with a
+// key missing, not a number or out of range raises EBadSettings.
 class CommandLineReader {
 public:
     CommandLineReader(std::string deviceDirectory, StartupSettings& settings, QvSNMPDevice& device,
@@ -61,6 +70,11 @@ private:
     QvSNMPScope& scope;
     QvSNMPSecurity& security;
 };
+
+// SNMPv3 settings as the session will use them (version 3 only): a level
+// of 1 to 3, the protocols that level needs, and pass phrases of at least
+// the 8 characters USM needs. Raises EBadSettings saying what is wrong.
+void CheckSnmpV3Security(const QvSNMPSecurity& security);
 
 // The per-device file of an address: directory + address + ".cfg" (Windows
 // form). Empty when the address holds a path separator, which would leave

@@ -60,7 +60,8 @@ void TWaitingForm::FormActivate(TObject*) {
             MainForm->UpdateStackMenus();
         };
         if (MainForm->FirstPanelBuild) {
-            if (MainForm->ReadUnitInformation()) build();
+            // A close request during the reads leaves nothing to build.
+            if (MainForm->ReadUnitInformation() && !Application->Terminated()) build();
         } else if (MainForm->ReadUnitInformation()) {
             MainForm->ClosePanels();
             MainForm->PortButtonList->Clear();

@@ -11,7 +11,7 @@
 
 int main(int argc, char** argv)
 {
-    // SIGINT and SIGTERM leave no private folder of the SNMP layer behind.
+    // SIGINT, SIGTERM and SIGHUP leave no private folder of the SNMP layer behind.
     snmplib::InstallSignalCleanup();
     try {
         Application->Initialize(&argc, argv);

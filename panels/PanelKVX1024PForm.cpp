@@ -35,6 +35,7 @@ TPanelKVX1024PForm::TPanelKVX1024PForm(TComponent* AOwner) : TPanelKVXForm(AOwne
     Image3->OnClick = [this](TObject* sender) { Image3Click(sender); };
 
     cmbxPOE = Make<TComboBox>("cmbxPOE", 272, 24, 73, 21);
+    cmbxPOE->SetStyle(csDropDownList);
     cmbxPOE->SetVisible(false);
 
     Memo1 = Make<TMemo>("Memo1", 248, 72, 153, 17);

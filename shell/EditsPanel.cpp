@@ -79,6 +79,7 @@ void TEditsPanel::CreateRowControls() {
 
         if (row.Kind == rkCombo) {
             auto* combo = new TComboBox(this);
+            combo->SetStyle(csDropDownList);
             combo->Tag = i;
             row.ValueCtrl = combo;
             Binder->BindEdit(i, combo);

@@ -1,7 +1,9 @@
 #include "shell/TextChecks.h"
 
 #include <cctype>
+#include <utility>
 
+#include "snmp/MessageTables.h"
 #include "vcl/Dialogs.h"
 
 namespace {
@@ -94,6 +96,21 @@ bool CheckHexTextUpTo(const std::string& text, int length) {
     for (char c : text)
         if (!IsHexDigit(c)) return false;
     return true;
+}
+
+bool CheckNumberText(const std::string& text, long long min, long long max) {
+    bool whole = !text.empty() && text.size() <= 18;
+    for (char c : text) whole = whole && IsDigit(c);
+    if (whole) {
+        const long long value = std::stoll(text);
+        if (value >= min && value <= max) return true;
+    }
+    std::string message = CommonMessages->Text(8);
+    for (const auto& [mark, bound] : {std::pair<std::string, long long>{"[MIN]", min}, {"[MAX]", max}}) {
+        const std::size_t at = message.find(mark);
+        if (at != std::string::npos) message.replace(at, mark.size(), std::to_string(bound));
+    }
+    return Refuse(message);
 }
 
 std::uint32_t HexTextToInt(const std::string& text) {

@@ -19,6 +19,10 @@ bool CheckHexText(const std::string& text, int length, const std::string& messag
 // At most `length` hexadecimal digits of either case; the empty text passes.
 // Shows nothing: the caller words the fault.
 bool CheckHexTextUpTo(const std::string& text, int length);
+// A whole decimal number from `min` to `max`: digits only, not empty. Else
+// the range message the edits' own check shows (" Please enter a number
+// between 1 and 30!"), so a field the binder would send as 0 never goes out.
+bool CheckNumberText(const std::string& text, long long min, long long max);
 // The value of the leading hexadecimal digits, in unsigned 32-bit arithmetic
 // (digits past the eighth push the high ones out); 0 when there are none.
 std::uint32_t HexTextToInt(const std::string& text);

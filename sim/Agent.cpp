@@ -19,6 +19,7 @@ struct AgentState {
   MibStore* store = nullptr;
   FaultModes faults;
   std::FILE* log = nullptr;
+  LogOptions logOptions;
   long requestCount = 0;
   MibStore::Undo undo;  // of the set in progress (requests are handled one at a time)
 };
@@ -169,11 +170,37 @@ const char* kindOf(int command) {
   }
 }
 
+// A set's value in the log: numbers in decimal, an object identifier in
+// dotted form, octets as "x" and hexadecimal digits ("x" alone when empty).
+std::string loggedValue(const netsnmp_variable_list* vb) {
+  const Value v = takeValue(vb);
+  switch (v.type) {
+    case ASN_INTEGER:
+    case ASN_COUNTER:
+    case ASN_GAUGE:
+    case ASN_TIMETICKS:
+    case ASN_COUNTER64:
+      return std::to_string(v.number);
+    case ASN_OBJECT_ID:
+      return oidText(v.oid);
+    default: {
+      static const char digits[] = "0123456789ABCDEF";
+      std::string text = "x";
+      for (unsigned char c : v.octets) {
+        text += digits[c >> 4];
+        text += digits[c & 15];
+      }
+      return text;
+    }
+  }
+}
+
 void logRequest(const netsnmp_pdu* pdu, bool dropped) {
   if (!state.log) return;
   std::string line = kindOf(pdu->command);
+  const bool values = state.logOptions.values && pdu->command == SNMP_MSG_SET;
   for (auto* vb = pdu->variables; vb; vb = vb->next_variable)
-    line += ' ' + oidText(toOid(vb->name, vb->name_length));
+    line += ' ' + oidText(toOid(vb->name, vb->name_length)) + (values ? '=' + loggedValue(vb) : "");
   if (dropped) line += " (dropped)";
   std::fprintf(state.log, "%s\n", line.c_str());
   std::fflush(state.log);
@@ -217,10 +244,11 @@ void flapOnce(unsigned, void*) {
 
 }  // namespace
 
-void registerAgent(MibStore& store, const FaultModes& faults, std::FILE* log) {
+void registerAgent(MibStore& store, const FaultModes& faults, std::FILE* log, LogOptions logOptions) {
   state.store = &store;
   state.faults = faults;
   state.log = log;
+  state.logOptions = logOptions;
   // The data lives under iso.0 (IEEE 802) and iso.3 (internet).
   static const oid roots[][2] = {{1, 0}, {1, 3}};
   for (const auto& root : roots)

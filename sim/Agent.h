@@ -15,10 +15,15 @@ struct FaultModes {
   bool silent = false;  // answer nothing at all
 };
 
+// What the request log holds besides each request's kind and names.
+struct LogOptions {
+  bool values = false;  // a set's values after its names ("name=value")
+};
+
 // Registers the handler over the whole tree and the request hook. Call after
 // init_agent and before init_snmp. `log` may be null; the store and log must
 // outlive the agent.
-void registerAgent(MibStore& store, const FaultModes& faults, std::FILE* log);
+void registerAgent(MibStore& store, const FaultModes& faults, std::FILE* log, LogOptions logOptions = {});
 
 // Starts turning a random port LED on or off every second.
 void startFlapping();

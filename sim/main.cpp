@@ -1,11 +1,12 @@
 // kvxsim: a simulated KVX switch stack on loopback, for tests and the demo.
 //
 //   kvxsim --port N [--set NAME] [--data-dir DIR] [--data FILE ...]
-//          [--config FILE] [--flap] [--drop N] [--delay MS] [--silent] [--log FILE]
+//          [--config FILE] [--flap] [--drop N] [--delay MS] [--silent] [--log FILE [--log-values]]
 //
 // --set NAME loads, from the data folder (DIR, else "data" next to the
 // program): generated.snmprec, then NAME.snmprec, then every *-NAME.snmprec
-// in name order; --data files follow in the order given.
+// in name order; --data files follow in the order given. --log-values adds
+// each set's values to its log line.
 // Prints "kvxsim ready on 127.0.0.1:PORT" once it answers; stops on SIGTERM.
 
 #include "Agent.h"
@@ -53,12 +54,13 @@ struct Options {
   std::string log;
   bool flap = false;
   kvxsim::FaultModes faults;
+  kvxsim::LogOptions logOptions;
 };
 
 int usage(const char* why) {
   std::fprintf(stderr,
                "kvxsim: %s\nusage: kvxsim --port N [--set NAME] [--data-dir DIR] [--data FILE ...] "
-               "[--config FILE] [--flap] [--drop N] [--delay MS] [--silent] [--log FILE]\n",
+               "[--config FILE] [--flap] [--drop N] [--delay MS] [--silent] [--log FILE [--log-values]]\n",
                why);
   return 2;
 }
@@ -80,6 +82,8 @@ bool parseOptions(int argc, char** argv, Options& o, std::string& error) {
       o.flap = true;
     } else if (arg == "--silent") {
       o.faults.silent = true;
+    } else if (arg == "--log-values") {
+      o.logOptions.values = true;
     } else if (arg == "--port" || arg == "--drop" || arg == "--delay") {
       int n = 0;
       if (!(v = value()) || !toInt(v, n)) return error = arg + " needs a number", false;
@@ -222,7 +226,7 @@ int main(int argc, char** argv) {
   snmp_enable_stderrlog();
   configureLibrary(privateDir, configFile);
   init_agent("kvxsim");
-  kvxsim::registerAgent(store, options.faults, log);
+  kvxsim::registerAgent(store, options.faults, log, options.logOptions);
   init_snmp("kvxsim");
   const int port = listenOnLoopback(options.port);
   int status = 0;

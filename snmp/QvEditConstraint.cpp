@@ -124,6 +124,19 @@ const AddressCheck kAddressChecks[] = {
     {IsMACAddress, IsUnicastMACAddress, 25},
 };
 
+bool IsNumeric(const _EditConstraint_s& r) { return r.type && std::strchr("iufn", r.type) != nullptr; }
+
+// The message of a numeric field's range.
+std::string RangeMessage(const _EditConstraint_s& r) {
+    if (r.type == 'n') {
+        const std::uint32_t min = WholeUnsigned(r.minValue), max = WholeUnsigned(r.maxValue);
+        return Replace(Replace(Replace(Message(11), "[DELIMITER]", std::string(1, r.delimiter)), "[MIN]",
+                               std::to_string(min)),
+                       "[MAX]", std::to_string(max));
+    }
+    return Replace(Replace(Message(8), "[MIN]", FloatToStr(r.minValue)), "[MAX]", FloatToStr(r.maxValue));
+}
+
 // The reason an on-exit text fails its type check; empty when it passes.
 std::string TypeCheckFailure(const _EditConstraint_s& r, TControl* edit, const std::string& text) {
     const std::string delimiter(1, r.delimiter);
@@ -132,8 +145,7 @@ std::string TypeCheckFailure(const _EditConstraint_s& r, TControl* edit, const s
     case 'u':
     case 'f': {
         double value = LeadingNumber(text);
-        if (value < r.minValue || value > r.maxValue)
-            return Replace(Replace(Message(8), "[MIN]", FloatToStr(r.minValue)), "[MAX]", FloatToStr(r.maxValue));
+        if (value < r.minValue || value > r.maxValue) return RangeMessage(r);
         return {};
     }
     case 'n': {
@@ -146,10 +158,7 @@ std::string TypeCheckFailure(const _EditConstraint_s& r, TControl* edit, const s
             if (!(r.lengthFlags & LEN_FIXED) && numbers.count > r.maxLength)
                 return Replace(Replace(Message(9), "[DELIMITER]", delimiter), "[MAXCOUNT]", std::to_string(r.maxLength));
         }
-        std::uint32_t min = WholeUnsigned(r.minValue), max = WholeUnsigned(r.maxValue);
-        if (!numbers.InRange(min, max))
-            return Replace(Replace(Replace(Message(11), "[DELIMITER]", delimiter), "[MIN]", std::to_string(min)),
-                           "[MAX]", std::to_string(max));
+        if (!numbers.InRange(WholeUnsigned(r.minValue), WholeUnsigned(r.maxValue))) return RangeMessage(r);
         return {};
     }
     default:
@@ -411,17 +420,39 @@ void QvEditConstraint::CheckTyping(TObject* sender) {
     if ((flags & LEN_AUTO_ADVANCE) && maxLength > 0 && static_cast<int>(text.size()) == maxLength) MoveFocusOn();
 }
 
+void QvEditConstraint::ShowRefusal(const std::string& message) {
+    if (!message.empty()) MessageBox(owner ? owner->Handle() : nullptr, message, "", MB_OK);
+}
+
+void QvEditConstraint::Focus(TWinControl* control) {
+    // A window that is not on screen cannot take the focus; the refusal
+    // stands all the same.
+    try {
+        if (control->CanFocus()) control->SetFocus();
+    } catch (const EInvalidOperation&) {
+    }
+}
+
 void QvEditConstraint::Reject(_EditConstraint_s* record, const std::string& message) {
     TWinControl* edit = record->edit;
     const std::string lastGood = record->lastGoodText;
-    if (!message.empty()) MessageBox(owner ? owner->Handle() : nullptr, message, "", MB_OK);
+    ShowRefusal(message);
     edit->SetText(lastGood);
-    // A window that is not on screen cannot take the focus; the text is back
-    // all the same.
-    try {
-        if (edit->CanFocus()) edit->SetFocus();
-    } catch (const EInvalidOperation&) {
-    }
+    Focus(edit);
+}
+
+void QvEditConstraint::Refuse(TWinControl* control, const std::string& message) {
+    ShowRefusal(message);
+    if (control) Focus(control);
+}
+
+std::string QvEditConstraint::RefusedValue(const TControl* edit) const {
+    const _EditConstraint_s* record = Find(edit);
+    if (!record || !IsNumeric(*record) || (record->customCheck && record->check)) return {};
+    const std::string text = record->edit->Text();
+    if (IsPlaceholder(text)) return {};
+    if (text.empty()) return RangeMessage(*record);
+    return TypeCheckFailure(*record, record->edit, text);
 }
 
 void QvEditConstraint::CheckOnExit(TObject* sender) {

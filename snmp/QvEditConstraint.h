@@ -55,6 +55,13 @@ public:
     void SetOwnerWindow(TWinControl* owner) { this->owner = owner; }
     void SaveLastGoodText(TControl* edit);
 
+    // Why the edit's text may not be written as a value: empty, or outside
+    // the range of a numeric format (i, u, f, n), with the message of the
+    // on-exit check; empty when it may, or when its format is not numeric.
+    std::string RefusedValue(const TControl* edit) const;
+    // A refusal of a control's value: the message, then the focus.
+    void Refuse(TWinControl* control, const std::string& message);
+
     // The handlers installed on every constrained edit.
     void CheckTyping(TObject* sender);
     void CheckOnExit(TObject* sender);
@@ -68,6 +75,8 @@ private:
     // The record of a sender whose text is to be checked, and that text.
     _EditConstraint_s* RecordToCheck(TObject* sender, std::string& text) const;
     void Reject(_EditConstraint_s* record, const std::string& message);
+    void ShowRefusal(const std::string& message);
+    static void Focus(TWinControl* control);
     void MoveFocusOn();
     void Forget(_EditConstraint_s* record, bool giveEventsBack);
 };

@@ -78,7 +78,9 @@ QvSNMPRequest::QvSNMPRequest()
 
 QvSNMPRequest::~QvSNMPRequest()
 {
-    Active = false;
+    // Cleared without abandoning anything: the outstanding replies are
+    // still awaited here, and no owner is told any more.
+    Active.value_ = false;
     const std::uint32_t start = platform::GetTickCount();
     while (PendingReplies > 0 && platform::GetTickCount() - start < DestructorWaitMs) {
         Application->ProcessMessages();
@@ -398,7 +400,20 @@ std::unique_ptr<AsyncCallbackRecord> QvSNMPRequest::NewRecord(std::uint8_t readB
                                                               void* completionData)
 {
     return std::unique_ptr<AsyncCallbackRecord>(new AsyncCallbackRecord{
-        &QvSNMPRequest::OnAsyncReply, this, readBack, completion, completionData, AliveToken});
+        &QvSNMPRequest::OnAsyncReply, this, readBack, completion, completionData, readBack ? ReadToken : AliveToken});
+}
+
+// A stopped walk's reply would otherwise be taken for a row of the next
+// read, and keep its owner busy until it came.
+void QvSNMPRequest::AbandonReads()
+{
+    if (PendingReads == 0)
+        return;
+    ReadToken = std::make_shared<int>(0);
+    PendingReplies -= PendingReads;
+    PendingReads = 0;
+    if (Stopped)
+        Stopped();
 }
 
 // The library took the request (it frees the record through the trampoline),
@@ -412,6 +427,8 @@ bool QvSNMPRequest::Dispatched(int status, std::unique_ptr<AsyncCallbackRecord> 
         Report(code);
         return false;
     }
+    if (record->flag)
+        ++PendingReads;
     record.release();
     ++PendingReplies;
     EventPump.WatchSockets();
@@ -421,6 +438,8 @@ bool QvSNMPRequest::Dispatched(int status, std::unique_ptr<AsyncCallbackRecord> 
 void QvSNMPRequest::OnAsyncReply(int reason, Pdu& pdu, SnmpTarget& target, std::uint8_t readBack,
                                  QvSNMPCompletion completion, void* completionData)
 {
+    if (readBack && PendingReads > 0)
+        --PendingReads;
     if (reason == SnmpStatus::SessionDestroyed) {
         --PendingReplies;
         return;
@@ -512,14 +531,36 @@ bool QvSNMPRequest::PrepareSet(bool& ok, SetMessage& message, const std::string&
         ComputeDerived(i, false);
     message.target = &BuildTargets(message.userTarget, message.communityTarget);
     BuildPdu(QvSNMPPduKind::Set, message.pdu);
+    if (message.pdu.get_vb_count() == 0) {
+        // Nothing would change on the agent: a success would be a lie.
+        ok = false;
+        LastReport = QvSNMPError();
+        LastReport.code = QVERR_CLASS_FAILED;
+        LastReport.message = NothingToWrite;
+        LastReport.serial = static_cast<std::int64_t>(++ReportCounter);
+        return false;
+    }
     return true;
 }
+
+const char* const QvSNMPRequest::NothingToWrite = "Nothing to write.";
 
 void QvSNMPRequest::SetSync(bool& ok, QvSNMPError& report, const std::string& SkipList,
                             QvSNMPValueSupplier* ValueSupplier)
 {
     SetMessage message;
-    if (!PrepareSet(ok, message, SkipList, ValueSupplier))
+    if (!PrepareSet(ok, message, SkipList, ValueSupplier)) {
+        if (Active)
+            report = LastReport;
+        return;
+    }
+    SendSetSync(ok, report, message);
+}
+
+void QvSNMPRequest::SendSetSync(bool& ok, QvSNMPError& report, SetMessage& message)
+{
+    ok = Active;
+    if (!Active)
         return;
     const int status =
         GlobalSession ? GlobalSession->set(message.pdu, *message.target) : SnmpStatus::ResourceUnavailable;

@@ -8,6 +8,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "snmp/QvSNMPErrors.h"
@@ -28,6 +29,30 @@ public:
 
 // What a PDU is built for.
 enum class QvSNMPPduKind { FirstGet, NextGet, Set };
+
+// A request's Active flag: while false nothing is sent. Clearing it stops
+// the request at once: the replies its reads still await are dropped
+// unread when they come, and the request's owner is told (Stopped).
+class QvSNMPActiveFlag {
+public:
+    explicit QvSNMPActiveFlag(std::function<void()> cleared) : cleared_(std::move(cleared)) {}
+    QvSNMPActiveFlag(const QvSNMPActiveFlag&) = delete;
+    QvSNMPActiveFlag& operator=(const QvSNMPActiveFlag&) = delete;
+    QvSNMPActiveFlag& operator=(bool active)
+    {
+        const bool clearing = value_ && !active;
+        value_ = active;
+        if (clearing && cleared_)
+            cleared_();
+        return *this;
+    }
+    operator bool() const { return value_; }
+
+private:
+    friend class QvSNMPRequest;
+    bool value_ = true;
+    std::function<void()> cleared_;
+};
 
 class QvSNMPRequest {
 public:
@@ -82,11 +107,15 @@ public:
     void SetSync(bool& ok, QvSNMPError& report, const std::string& SkipList, QvSNMPValueSupplier* ValueSupplier);
     void SetAsync(bool& ok, QvSNMPCompletion completion, void* completionData, const std::string& SkipList,
                   QvSNMPValueSupplier* ValueSupplier);
-    // SetAsync in two steps: the message is built from the variables as they
-    // are now (null and ok false while not Active), and sent later.
+    // A set in two steps: the message is built from the variables as they
+    // are now, and sent later, blocking or with a completion. Null and ok
+    // false while not Active, and when every variable is left out: such a
+    // set is never sent, and LastReport then says NothingToWrite.
     struct SetMessage;
     std::shared_ptr<SetMessage> EncodeSet(bool& ok, const std::string& SkipList, QvSNMPValueSupplier* ValueSupplier);
     void SendSet(bool& ok, SetMessage& message, QvSNMPCompletion completion, void* completionData);
+    void SendSetSync(bool& ok, QvSNMPError& report, SetMessage& message);
+    static const char* const NothingToWrite;
     // The handler of every asynchronous reply, time-out and session end.
     void OnAsyncReply(int reason, Pdu& pdu, SnmpTarget& target, std::uint8_t readBack, QvSNMPCompletion completion,
                       void* completionData);
@@ -118,7 +147,9 @@ public:
     QvSNMPSecurity Security;
     QvSNMPVarList VarList;
     std::string RowFilter;           // logical expression a row must satisfy
-    bool Active = true;              // while false nothing is sent
+    QvSNMPActiveFlag Active{[this] { AbandonReads(); }};
+    // Told when clearing Active abandoned a read that awaited its reply.
+    std::function<void()> Stopped;
     int PendingReplies = 0;
     std::uint64_t ReportCounter = 0;
     // The last report this request made itself (code 0 when none since it
@@ -157,4 +188,9 @@ private:
     bool CompletionsDropped = false;
     // Expires with the request; the callback records hold it weakly.
     std::shared_ptr<int> AliveToken = std::make_shared<int>(0);
+    // The same for the records of reads, renewed when Active is cleared:
+    // the reads then outstanding are abandoned, their replies dropped.
+    std::shared_ptr<int> ReadToken = std::make_shared<int>(0);
+    int PendingReads = 0;
+    void AbandonReads();
 };

@@ -32,10 +32,14 @@ auto Guarded(bool& busy, Step step)
 }
 }  // namespace
 
-QvSNMPRequest2Controls::QvSNMPRequest2Controls(TWinControl* owner) : Owner(owner) {}
+QvSNMPRequest2Controls::QvSNMPRequest2Controls(TWinControl* owner) : Owner(owner)
+{
+    Request.Stopped = [this] { ReadStopped(); };
+}
 
 QvSNMPRequest2Controls::~QvSNMPRequest2Controls()
 {
+    Request.Stopped = nullptr;
     Busy = false;
     Waiting.clear();
     // The request still waits for its outstanding replies; by then this
@@ -321,6 +325,25 @@ void QvSNMPRequest2Controls::EndGet(QvSNMPError* report, const char* okText)
         StartNextRequest();
 }
 
+void QvSNMPRequest2Controls::ReadStopped()
+{
+    if (!InFlight)
+        return;
+    QvSNMPError stop;
+    stop.message = StopMessage;
+    stop.finished = true;
+    try {
+        AfterGet();
+    } catch (const Exception& e) {
+        // The walk ends all the same; the window that stopped it sees why.
+        stop.code = e.HelpContext;
+        stop.message = e.Message;
+        EndGet(&stop, nullptr);
+        return;
+    }
+    EndGet(&stop, StopMessage);
+}
+
 void QvSNMPRequest2Controls::OnGetError(QvSNMPError* report)
 {
     Operation = 0;
@@ -353,26 +376,9 @@ bool QvSNMPRequest2Controls::Set(std::uint8_t refreshAfterSet, bool prepare, con
         ShowStatus(StopMessage);
         return false;
     }
-    if (Mode == 0) {
-        Busy = true;
-        QvSNMPError report;
-        const bool ok = Guarded(Busy, [&] {
-            bool ok = false;
-            Request.SetSync(ok, report, skip, ValueSupplier);
-            AfterSet();
-            return ok;
-        });
-        Busy = false;
-        if (ok && !StatusTarget)
-            return true;
-        if (ok)
-            ShowStatus(QvSnmpMessages->Text(0));
-        else
-            ReportSetError(&report);
-        if (IsTableList() && RefreshAfterSet)
-            Get();
-        return ok;
-    }
+    const std::string refusal = ValueSupplier ? std::string() : RefusedInput(skip);
+    if (!refusal.empty())
+        return RefuseSet(refusal, occupied);
     // Built now, from the variables as they are: the caller may restore
     // access words and clear its controls as soon as this returns.
     WaitingRequest request;
@@ -386,13 +392,51 @@ bool QvSNMPRequest2Controls::Set(std::uint8_t refreshAfterSet, bool prepare, con
         throw Exception(e.Message, e.HelpContext);
     }
     if (!request.set)
-        return false;
+        return RefuseSet(Request.LastReport.message, occupied);
+    if (Mode == 0)
+        return SetBlocking(*request.set);
     if (occupied) {
         Waiting.push_back(request);
         Busy = true;
         return true;
     }
     return SendSet(request);
+}
+
+bool QvSNMPRequest2Controls::SetBlocking(QvSNMPRequest::SetMessage& message)
+{
+    Busy = true;
+    QvSNMPError report;
+    const bool ok = Guarded(Busy, [&] {
+        bool ok = false;
+        Request.SendSetSync(ok, report, message);
+        AfterSet();
+        return ok;
+    });
+    Busy = false;
+    if (ok && !StatusTarget)
+        return true;
+    if (ok)
+        ShowStatus(QvSnmpMessages->Text(0));
+    else
+        ReportSetError(&report);
+    if (IsTableList() && RefreshAfterSet)
+        Get();
+    return ok;
+}
+
+// A set that would write nothing, or what the user may not write: nothing
+// is sent and nothing is reported as done.
+bool QvSNMPRequest2Controls::RefuseSet(std::string reason, bool occupied)
+{
+    if (!occupied)
+        Busy = false;
+    Request.LastReport = QvSNMPError();
+    Request.LastReport.code = QVERR_CLASS_FAILED;
+    Request.LastReport.message = reason;
+    Operation = 1;
+    ShowStatus(reason);
+    return false;
 }
 
 bool QvSNMPRequest2Controls::SendSet(const WaitingRequest& set)

@@ -12,6 +12,15 @@
 // true, and the done hook waits, until the last of them has ended; the
 // earlier ones report as if no hook were set. In Mode 0 a Get or Set asked
 // while the binder is busy returns false with BusyMessage.
+//
+// Clearing Request.Active while a read awaits its reply stops the binder at
+// once: the walk ends there as stopped, Busy is cleared, and the stopped
+// read's late reply is dropped, so a new Get or Set can start right away.
+//
+// A Set is refused, with nothing sent and false returned, when the hook
+// RefusedInput names a control value that may not be written, and when no
+// variable is left to write; the reason goes to the status line and to
+// Request.LastReport (code QVERR_CLASS_FAILED), never an "Ok!".
 #include <cstdint>
 #include <deque>
 #include <functional>
@@ -46,6 +55,11 @@ public:
     virtual void OnSetError(QvSNMPError* report);
     virtual void AfterGet() {}
     virtual void AfterSet() {}
+    // Before a Set sends anything: the reason why what the controls hold
+    // may not be written (already shown to the user), or empty. Only the
+    // variables the set would carry count: those writable and, with a skip
+    // list, in it.
+    virtual std::string RefusedInput(const std::string& /*SkipList*/) { return std::string(); }
 
     // Null switches back to message boxes.
     void SetStatusTarget(TPersistent* target) { StatusTarget = target; }
@@ -99,6 +113,10 @@ private:
     void EndGet(QvSNMPError* report, const char* okText);
     void EndSet(QvSNMPError* report);
     QvSNMPError SendFailure() const;
+    // The read awaited was abandoned by clearing Request.Active.
+    void ReadStopped();
+    bool RefuseSet(std::string reason, bool occupied);
+    bool SetBlocking(QvSNMPRequest::SetMessage& message);
 
     bool InFlight = false;  // an asynchronous request awaits its reply
     std::deque<WaitingRequest> Waiting;

@@ -336,7 +336,6 @@ int QvSNMPRequest2Edits::Bind(int index, TControl* control) {
 int QvSNMPRequest2Edits::BindStaticText(int index, TStaticText* text) { return Bind(index, text); }
 
 int QvSNMPRequest2Edits::BindEdit(int index, TWinControl* comboBox) {
-    if (auto* combo = dynamic_cast<TComboBox*>(comboBox)) combo->SetStyle(csDropDownList);
     return Bind(index, comboBox);
 }
 
@@ -345,7 +344,6 @@ int QvSNMPRequest2Edits::BindRadioGroup(int index, TRadioGroup* group, int colum
 }
 
 int QvSNMPRequest2Edits::BindPart(int index, int byteOffset, int syntax, QvOptionList* options, TWinControl* control) {
-    if (auto* combo = dynamic_cast<TComboBox*>(control)) combo->SetStyle(csDropDownList);
     return AddBinding(index, byteOffset, syntax, options, control, 1);
 }
 
@@ -425,6 +423,11 @@ void QvSNMPRequest2Edits::Unbind(int index) {
 }
 
 void QvSNMPRequest2Edits::SetOwnerWindow(TWinControl* window) { Constraints->SetOwnerWindow(window); }
+
+void QvSNMPRequest2Edits::MayStayEmpty(int index) {
+    if (std::find(mayStayEmpty.begin(), mayStayEmpty.end(), index) == mayStayEmpty.end())
+        mayStayEmpty.push_back(index);
+}
 
 void QvSNMPRequest2Edits::EnableControls(bool enabled) {
     for (ControlBinding* binding : Bindings)
@@ -514,9 +517,8 @@ std::string QvSNMPRequest2Edits::PortListReference(int varIndex) const {
 std::string QvSNMPRequest2Edits::ComposePart(const ControlBinding& binding, int varSyntax) {
     const auto& controls = binding.controls;
     TControl* first = controls[0];
-    QvOptionList* list = binding.options;
+    QvOptionList* list = OptionsOf(binding);
     const bool whole = binding.byteOffset == 0 && binding.syntax == varSyntax;
-    if (!list && whole) list = Request.VarList.GetVar(binding.varIndex)->options;
 
     std::string partText;
     if (IsLabel(first)) {
@@ -568,6 +570,61 @@ std::string QvSNMPRequest2Edits::ComposePart(const ControlBinding& binding, int 
     return Bytes(TextToOctets(partText.c_str(), binding.syntax));
 }
 
+// ---- input that may not be written ---------------------------------------
+
+namespace {
+// An option of the list, by text or value, or a text the binder placed.
+bool IsChoice(const QvOptionList* list, const std::string& text) {
+    if (text == kNullValueText || text == kNotDoneValueText) return true;
+    return !text.empty() && (!list || list->IndexOfText(text) >= 0 || list->IndexOfValue(text) >= 0);
+}
+}  // namespace
+
+QvOptionList* QvSNMPRequest2Edits::OptionsOf(const ControlBinding& binding) const {
+    const QvSNMPVar* var = Request.VarList.GetVar(binding.varIndex);
+    const bool whole = binding.byteOffset == 0 && binding.syntax == var->syntax;
+    return binding.options || !whole ? binding.options : var->options;
+}
+
+std::string QvSNMPRequest2Edits::RefusalOf(const ControlBinding& binding, TControl*& at) const {
+    const bool emptyAllowed =
+        std::find(mayStayEmpty.begin(), mayStayEmpty.end(), binding.varIndex) != mayStayEmpty.end();
+    for (TControl* control : binding.controls) {
+        at = control;
+        if (emptyAllowed && Trim(control->Text()).empty()) continue;
+        if (dynamic_cast<TComboBox*>(control) && !IsChoice(OptionsOf(binding), Trim(control->Text())))
+            return "Please choose " + Request.VarList.GetVar(binding.varIndex)->label + ".";
+        std::string refusal = Constraints->RefusedValue(control);
+        if (!refusal.empty()) return refusal;
+    }
+    at = nullptr;
+    return std::string();
+}
+
+bool QvSNMPRequest2Edits::IsBoundTo(int varIndex, const TControl* control) const {
+    for (const ControlBinding* binding : Bindings)
+        if (binding->varIndex == varIndex &&
+            std::find(binding->controls.begin(), binding->controls.end(), control) != binding->controls.end())
+            return true;
+    return false;
+}
+
+std::string QvSNMPRequest2Edits::RefusedInput(const std::string& SkipList) {
+    const QvSNMPVarList& vars = Request.VarList;
+    QvNumList<int> sent;
+    sent.delimiter = ',';
+    sent.Parse(SkipList);
+    for (const InputRefusal& refusal : inputRefusals) {
+        const int v = refusal.varIndex;
+        if (v >= vars.GetCount() || !vars.IsWritable(v)) continue;
+        if (!SkipList.empty() && std::find(sent.values.begin(), sent.values.end(), v) == sent.values.end()) continue;
+        if (vars.GetVar(v)->value != refusal.value || !IsBoundTo(v, refusal.control)) continue;
+        Constraints->Refuse(dynamic_cast<TWinControl*>(refusal.control), refusal.message);
+        return refusal.message;
+    }
+    return std::string();
+}
+
 void QvSNMPRequest2Edits::ControlsToValues(int index) {
     QvSNMPVarList& vars = Request.VarList;
     for (int v = 0; v < vars.GetCount(); ++v) {
@@ -579,6 +636,13 @@ void QvSNMPRequest2Edits::ControlsToValues(int index) {
                 std::count(binding->controls.begin(), binding->controls.end(), nullptr) == 0)
                 live.push_back(binding);
         if (live.empty()) continue;
+        inputRefusals.erase(std::remove_if(inputRefusals.begin(), inputRefusals.end(),
+                                           [v](const InputRefusal& r) { return r.varIndex == v; }),
+                            inputRefusals.end());
+        TControl* refusedControl = nullptr;
+        std::string refusal;
+        for (const ControlBinding* binding : live)
+            if (refusal.empty()) refusal = RefusalOf(*binding, refusedControl);
 
         std::string text = var->value;
         if (var->options) text = var->options->TextToValue(text);
@@ -597,6 +661,7 @@ void QvSNMPRequest2Edits::ControlsToValues(int index) {
                                                                              : OctetsToText(Image(image), var->syntax);
         if (var->options) value = var->options->ValueToText(value);
         var->value = value;
+        if (!refusal.empty()) inputRefusals.push_back({v, value, refusedControl, refusal});
     }
 }
 
@@ -676,6 +741,7 @@ void QvSNMPRequest2Edits::SelectedRowToValues() {
     if (!ListView) return;
     TListItem* item = ListView->Selected();
     if (!item) return;
+    inputRefusals.clear();
     int p = 0;
     for (int v : ColumnVariables()) {
         QvSNMPVar* var = Request.VarList.GetVar(v);
@@ -696,6 +762,8 @@ void QvSNMPRequest2Edits::SelectionChanged(TObject* sender, TListItem* item, boo
 // ---- the driver's hooks --------------------------------------------------
 
 void QvSNMPRequest2Edits::BeforeGet() {
+    // The values are about to be read anew: what was composed is gone.
+    inputRefusals.clear();
     if (ListView) {
         BuildColumns();
         ListView->Items()->Clear();

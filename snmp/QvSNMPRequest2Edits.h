@@ -8,6 +8,15 @@
 //
 // A bound control or list view that is destroyed before the binder is
 // forgotten at once: it is no longer shown, composed, enabled or unhooked.
+//
+// Before a Set, a value composed from a control that may not be written is
+// refused, with nothing sent: an edit under a numeric format ("%i{n1x4094}",
+// "%u", "%n,") that is empty or outside its range gets the format's range
+// message, a combo box whose text is none of its options (nothing chosen,
+// or a text typed into an editable box) "Please choose <label>.", and the
+// control gets the focus. Not checked: a variable the set leaves out, a
+// value the window wrote itself after composing, and an empty control of a
+// variable the window declared MayStayEmpty.
 #include <functional>
 #include <string>
 #include <vector>
@@ -50,6 +59,7 @@ public:
     void PrepareSet() override;
     void AfterGet() override;
     void AfterSet() override;
+    std::string RefusedInput(const std::string& SkipList) override;
     // The list view's selection handler (see AttachListView).
     virtual void SelectionChanged(TObject* sender, TListItem* item, bool selected);
 
@@ -57,7 +67,8 @@ public:
     // first five return the binding's position in Bindings.
     int Bind(int index, TControl* control);
     int BindStaticText(int index, TStaticText* text);
-    // A combo box becomes a drop-down list of the variable's options.
+    // A combo box is filled with the variable's options and keeps the style
+    // its window gave it.
     int BindEdit(int index, TWinControl* comboBox);
     int BindRadioGroup(int index, TRadioGroup* group, int columns);
     int BindPart(int index, int byteOffset, int syntax, QvOptionList* options, TWinControl* control);
@@ -94,6 +105,10 @@ public:
     // Removes every binding of the variable and gives its controls their
     // own events and input checks back.
     void Unbind(int index);
+
+    // An empty text in the variable's controls is written as it composes
+    // (an empty text, 0 for a number) instead of being refused.
+    void MayStayEmpty(int index);
 
     void SetOwnerWindow(TWinControl* window);
     void EnableControls(bool enabled);
@@ -166,4 +181,21 @@ private:
     std::vector<int> listColumns;
     // Value texts from before PrepareSet emptied them, for port lists.
     std::vector<std::string> valuesBeforePrepare;
+
+    // A value ControlsToValues composed from a control that may not be
+    // written; the next Set refuses it while the variable still holds it.
+    struct InputRefusal {
+        int varIndex;
+        std::string value;
+        TControl* control;
+        std::string message;
+    };
+    std::vector<InputRefusal> inputRefusals;
+    std::vector<int> mayStayEmpty;
+    // Why the binding's controls may not be written, and the first control
+    // at fault; an empty reason when they may.
+    std::string RefusalOf(const ControlBinding& binding, TControl*& at) const;
+    bool IsBoundTo(int varIndex, const TControl* control) const;
+    // The binding's own list; for a whole variable without one, the variable's.
+    QvOptionList* OptionsOf(const ControlBinding& binding) const;
 };

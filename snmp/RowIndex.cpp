@@ -134,10 +134,6 @@ std::string QvSNMPRequest::DecodeIndex(int keyPosition, const std::string& insta
         n = 1;
         text = in[0] != 0 ? "true" : "false";
         break;
-    case SYN_INTEGER:
-        n = 1;
-        text = std::to_string(static_cast<std::int32_t>(in[0]));
-        break;
     case SYN_BITSTR:
     case SYN_OCTETSTR:
     case SYN_OPAQUE:
@@ -171,6 +167,9 @@ std::string QvSNMPRequest::DecodeIndex(int keyPosition, const std::string& insta
         n = 4;
         text = in.DottedQuadAt(0);
         break;
+    // A sub-identifier is unsigned: an index never holds a negative
+    // integer, and a key beyond 2147483647 keeps its value.
+    case SYN_INTEGER:
     case SYN_COUNTER:
     case SYN_GAUGE:
     case SYN_UINTEGER:

@@ -12,6 +12,8 @@ namespace snmplib {
 namespace {
 
 constexpr int Slots = 8;
+// An interrupt, a termination, and a closed terminal.
+constexpr int CleanedUpSignals[] = {SIGINT, SIGTERM, SIGHUP};
 constexpr std::size_t PathSize = 4096;
 
 // Filled before the handler may read them; a slot is live once `used` is set.
@@ -99,11 +101,11 @@ void InstallSignalCleanup()
     struct sigaction action {};
     action.sa_handler = CleanUp;
     sigemptyset(&action.sa_mask);
-    sigaddset(&action.sa_mask, SIGINT);
-    sigaddset(&action.sa_mask, SIGTERM);
+    for (const int signal : CleanedUpSignals)
+        sigaddset(&action.sa_mask, signal);
     action.sa_flags = SA_RESETHAND;
-    sigaction(SIGINT, &action, nullptr);
-    sigaction(SIGTERM, &action, nullptr);
+    for (const int signal : CleanedUpSignals)
+        sigaction(signal, &action, nullptr);
 }
 
 void RemoveOnSignal(const std::string& folder)

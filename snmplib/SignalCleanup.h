@@ -1,5 +1,5 @@
 #pragma once
-// What an interrupted run must not leave behind. SIGINT and SIGTERM remove
+// What an interrupted run must not leave behind. SIGINT, SIGTERM and SIGHUP remove
 // the registered folders and stop the registered child processes, then end
 // the program as the signal would have.
 #include <string>
@@ -7,7 +7,7 @@
 
 namespace snmplib {
 
-// Installs the handlers of SIGINT and SIGTERM (once; later calls do nothing).
+// Installs the handlers of SIGINT, SIGTERM and SIGHUP (once; later calls do nothing).
 void InstallSignalCleanup();
 // A folder removed with everything in it; up to 8 folders.
 void RemoveOnSignal(const std::string& folder);

@@ -59,6 +59,13 @@ private:
 // and retries of every session, and runs the completed callbacks.
 void SNMPProcessPendingEvents();
 
+// While set, a blocking get, get-next or set calls it before it sends and
+// then about every 20 ms while it waits, so that the caller's own events can
+// run. When it returns true the request ends at once as a time-out (unsent
+// when it has not been sent yet). Null for none; returns the previous one.
+using BlockingWaitHook = bool (*)();
+BlockingWaitHook SetBlockingWaitHook(BlockingWaitHook hook);
+
 // Never blocks: for an event loop that saw descriptor `fd` (one of
 // socket_descriptors()) become readable. Reads one datagram from it, handles
 // due time-outs and retries, and runs the completed callbacks; a further

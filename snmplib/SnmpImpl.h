@@ -111,6 +111,8 @@ struct Snmp::Impl {
                             int securityLevel, const snmplib_detail::UsmUserKeys* keys, bool probe, int& status);
     void addFds(int& nfds, fd_set& fds, timeval& tv, int& block);
     void readAndTimeout(fd_set& fds);
+    // Reads the session's next datagram when `fds` says one is there.
+    void readSession(NetSession& s, fd_set& fds);
     void closeIdleRetired();
 
     // Every live session: reads, time-outs and completions; waits at most the

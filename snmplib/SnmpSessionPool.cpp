@@ -1,6 +1,8 @@
 // One net-snmp session per target configuration.
 #include "snmplib/SnmpImpl.h"
 
+#include <sys/socket.h>
+
 #include <algorithm>
 #include <cstring>
 
@@ -9,6 +11,33 @@ using namespace snmplib_detail;
 namespace {
 // Each configuration holds a socket: beyond this many, idle ones go.
 constexpr size_t MaxOpenSessions = 32;
+
+// The request id of the SNMPv1 or SNMPv2c message waiting on a socket,
+// without taking it; 0 for anything else.
+long requestIdOfDatagram(int socket)
+{
+    static u_char datagram[65536];
+    const ssize_t got = recv(socket, datagram, sizeof datagram, MSG_PEEK | MSG_DONTWAIT);
+    if (got <= 0)
+        return 0;
+    size_t left = static_cast<size_t>(got);
+    u_char type = 0;
+    u_char* at = asn_parse_sequence(datagram, &left, &type, ASN_SEQUENCE | ASN_CONSTRUCTOR, "message");
+    long version = -1;
+    if (at)
+        at = asn_parse_int(at, &left, &type, &version, sizeof version);
+    if (!at || (version != SNMP_VERSION_1 && version != SNMP_VERSION_2c))
+        return 0;
+    static u_char community[65536];
+    size_t communityLength = sizeof community;
+    at = asn_parse_string(at, &left, &type, community, &communityLength);
+    if (at)
+        at = asn_parse_header(at, &left, &type);
+    long requestId = 0;
+    if (at)
+        at = asn_parse_int(at, &left, &type, &requestId, sizeof requestId);
+    return at ? requestId : 0;
+}
 }  // namespace
 
 Snmp::Impl::NetSession* Snmp::Impl::sessionFor(const SnmpTarget& target, int securityLevel, int command, int& status)
@@ -121,9 +150,34 @@ void Snmp::Impl::addFds(int& nfds, fd_set& fds, timeval& tv, int& block)
 void Snmp::Impl::readAndTimeout(fd_set& fds)
 {
     for (size_t i = 0; i < sessions.size(); ++i)
-        snmp_sess_read(sessions[i]->handle, &fds);
+        readSession(*sessions[i], fds);
     for (size_t i = 0; i < sessions.size(); ++i)
         snmp_sess_timeout(sessions[i]->handle);
+}
+
+void Snmp::Impl::readSession(NetSession& s, fd_set& fds)
+{
+    netsnmp_session* session = snmp_sess_session(s.handle);
+    const netsnmp_transport* transport = snmp_sess_transport(s.handle);
+    long answered = 0;
+    if (session && transport && transport->sock >= 0 && FD_ISSET(transport->sock, &fds))
+        answered = requestIdOfDatagram(transport->sock);
+    if (session)
+        session->s_snmp_errno = 0;
+    snmp_sess_read(s.handle, &fds);
+    // net-snmp drops a reply that it cannot parse (an OID of more than 128
+    // sub-identifiers, say), and its request would time out: it ends as a
+    // bad reply instead, and the session goes once idle, so that the
+    // request is not sent again.
+    if (!answered || !session || session->s_snmp_errno != SNMPERR_BAD_PARSE)
+        return;
+    for (auto& [id, t] : tickets) {
+        if (!t->done && t->session == &s && t->reqid == answered) {
+            finish(*t, SnmpStatus::InvalidPdu);
+            s.retired = true;
+            return;
+        }
+    }
 }
 
 void Snmp::Impl::closeIdleRetired()

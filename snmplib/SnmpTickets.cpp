@@ -13,7 +13,21 @@ using Clock = std::chrono::steady_clock;
 constexpr std::chrono::milliseconds BlockingGrace{300};
 // Longest single wait of a blocking call, so that every session is pumped often.
 constexpr long MaxWaitMicroseconds = 20000;
+
+BlockingWaitHook waitHook = nullptr;
+
+bool WaitHookGivesUp()
+{
+    return waitHook && waitHook();
+}
 }  // namespace
+
+BlockingWaitHook SetBlockingWaitHook(BlockingWaitHook hook)
+{
+    const BlockingWaitHook previous = waitHook;
+    waitHook = hook;
+    return previous;
+}
 
 void Snmp::Impl::onEvent(int op, netsnmp_session* session, uint64_t ticketId, netsnmp_pdu* pdu)
 {
@@ -192,6 +206,8 @@ bool Snmp::Impl::deliver()
 
 int Snmp::Impl::runBlocking(int command, Pdu& pdu, const SnmpTarget& target)
 {
+    if (WaitHookGivesUp())
+        return SnmpStatus::Timeout;
     Ticket& t = newTicket(command, pdu, target);
     t.blocking = true;
     const uint64_t id = t.id;
@@ -205,7 +221,7 @@ int Snmp::Impl::runBlocking(int command, Pdu& pdu, const SnmpTarget& target)
     const auto deadline = Clock::now() + budget + BlockingGrace;
     while (!tickets.at(id)->done) {
         pumpAll(MaxWaitMicroseconds);
-        if (!tickets.at(id)->done && Clock::now() > deadline)
+        if (!tickets.at(id)->done && (Clock::now() > deadline || WaitHookGivesUp()))
             giveUp(*tickets.at(id));
     }
     std::unique_ptr<Ticket> done = std::move(tickets.at(id));

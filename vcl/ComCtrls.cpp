@@ -38,13 +38,21 @@ constexpr int kRowsBeforeHolding = 32;
 // Room a column needs around its text.
 constexpr int kColumnPadding = 16;
 constexpr int kCheckBoxRoom = 20;
+// The rows a column given no width is fitted to: enough for the values a
+// table shows, few enough to stay cheap while a long walk streams in.
+constexpr int kFittedRows = 20;
 
 class GridDelegate : public QStyledItemDelegate {
 public:
     GridDelegate(TCustomListView* owner, QObject* parent) : QStyledItemDelegate(parent), FOwner(owner) {}
 
+    // The keyboard's current row draws no frame of its own: the style fills
+    // it like a selection, and a list with nothing selected would seem to
+    // have its first row chosen.
     void paint(QPainter* p, const QStyleOptionViewItem& option, const QModelIndex& index) const override {
-        QStyledItemDelegate::paint(p, option, index);
+        QStyleOptionViewItem plain(option);
+        plain.state &= ~QStyle::State_HasFocus;
+        QStyledItemDelegate::paint(p, plain, index);
         if (!FOwner->GridLines()) return;
         p->save();
         p->setPen(QColor(0xD0, 0xD0, 0xD0));
@@ -114,6 +122,13 @@ private:
 };
 
 QTreeWidget* TreeOf(const TCustomListView* view) { return WidgetAs<QTreeWidget>(view); }
+
+// A row's text in a column: its caption, a sub-item, or nothing.
+std::string CellText(const TListItem* item, int column) {
+    return column == 0                                ? item->Caption()
+           : column - 1 < item->SubItems()->Count() ? item->SubItems()->Strings(column - 1)
+                                                      : std::string();
+}
 QTreeWidgetItem* NodeOf(void* node) { return static_cast<QTreeWidgetItem*>(node); }
 
 std::vector<int> RowsOf(const QItemSelection& selection) {
@@ -198,12 +213,11 @@ void TListColumn::SetCaption(const std::string& caption) {
 }
 
 void TListColumn::SetWidth(int width) {
-    // The first column also holds the check boxes.
-    int extra = kColumnPadding + (FView->FCheckboxes && Index() == 0 ? kCheckBoxRoom : 0);
+    FFitted = width == ColumnHeaderWidth;
     if (width == ColumnHeaderWidth)
-        width = QFontMetrics(TreeOf(FView)->header()->font()).horizontalAdvance(Q(FCaption)) + extra;
+        width = FView->FittedWidth(Index());
     else if (width == ColumnTextWidth)
-        width = FView->ColumnContentWidth(Index()) + extra;
+        width = FView->ColumnContentWidth(Index()) + FView->ColumnPadding(Index());
     FWidth = std::max(0, width);
     FView->ColumnsChanged();
 }
@@ -342,6 +356,7 @@ void TListItem::ShowTexts(int first, int last) {
             node->setText(c, QString());
     }
     FView->FPushing = false;
+    if (FIndex < kFittedRows) FView->FitColumnsToRow(FIndex, first);
 }
 
 void TListItem::SetChecked(bool checked) {
@@ -458,7 +473,6 @@ TCustomListView::TCustomListView(TComponent* AOwner)
     tree->setRootIsDecorated(false);
     tree->setItemsExpandable(false);
     tree->setUniformRowHeights(true);
-    tree->setAllColumnsShowFocus(true);
     tree->setSelectionBehavior(QAbstractItemView::SelectRows);
     tree->setSelectionMode(QAbstractItemView::SingleSelection);
     tree->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -478,7 +492,10 @@ TCustomListView::TCustomListView(TComponent* AOwner)
             CheckToggled(item, node->checkState(0) == Qt::Checked);
     });
     QObject::connect(tree->header(), &QHeaderView::sectionResized, tree, [this](int index, int, int size) {
-        if (!FPushing && index < FColumns->Count()) FColumns->Items(index)->FWidth = size;
+        if (FPushing || index >= FColumns->Count()) return;
+        TListColumn* column = FColumns->Items(index);
+        column->FWidth = size;
+        column->FFitted = false;  // the user's width stays
     });
     QObject::connect(tree->header(), &QHeaderView::sectionClicked, tree, [this](int index) {
         if (index < FColumns->Count()) Fire(OnColumnClick, this, FColumns->Items(index));
@@ -669,13 +686,15 @@ void TCustomListView::ColumnsChanged() {
     LayoutColumns();
 }
 
-// Fixed columns keep their widths; auto-sized ones share what is left.
+// Fitted columns take their texts' widths, fixed ones keep theirs;
+// auto-sized ones share what is left.
 void TCustomListView::LayoutColumns() {
     QTreeWidget* tree = TreeOf(this);
     int count = FColumns->Count();
     int fixed = 0, autoCount = 0;
     for (int i = 0; i < count; ++i) {
         TListColumn* column = FColumns->Items(i);
+        if (column->FFitted && !column->AutoSize()) column->FWidth = FittedWidth(i);
         if (column->AutoSize())
             ++autoCount;
         else
@@ -735,17 +754,41 @@ void TCustomListView::RowTick() {
     FRowsSinceTick = false;
 }
 
-int TCustomListView::ColumnContentWidth(int column) const {
+int TCustomListView::ColumnContentWidth(int column, int rows) const {
     QFontMetrics fm(Widget()->font());
     int widest = 0;
-    for (int i = 0; i < FItems->Count(); ++i) {
-        TListItem* item = FItems->Item(i);
-        std::string text = column == 0 ? item->Caption()
-                           : column - 1 < item->SubItems()->Count() ? item->SubItems()->Strings(column - 1)
-                                                                   : std::string();
-        widest = std::max(widest, fm.horizontalAdvance(Q(text)));
+    const int end = rows < 0 ? FItems->Count() : std::min(rows, FItems->Count());
+    for (int i = 0; i < end; ++i) {
+        widest = std::max(widest, fm.horizontalAdvance(Q(DisplayText(column, CellText(FItems->Item(i), column)))));
     }
     return widest;
+}
+
+int TCustomListView::ColumnPadding(int column) const {
+    // The first column also holds the check boxes.
+    return kColumnPadding + (FCheckboxes && column == 0 ? kCheckBoxRoom : 0);
+}
+
+int TCustomListView::FittedWidth(int column) const {
+    const int caption = QFontMetrics(TreeOf(this)->header()->font())
+                            .horizontalAdvance(Q(FColumns->Items(column)->Caption()));
+    return std::max(caption, ColumnContentWidth(column, kFittedRows)) + ColumnPadding(column);
+}
+
+void TCustomListView::FitColumnsToRow(int row, int first) {
+    QFontMetrics fm(Widget()->font());
+    TListItem* item = FItems->Item(row);
+    bool wider = false;
+    for (int c = first; c < FColumns->Count(); ++c) {
+        TListColumn* column = FColumns->Items(c);
+        if (!column->FFitted || column->AutoSize()) continue;
+        const int needed = fm.horizontalAdvance(Q(DisplayText(c, CellText(item, c)))) + ColumnPadding(c);
+        if (needed > column->FWidth) {
+            column->FWidth = needed;
+            wider = true;
+        }
+    }
+    if (wider) LayoutColumns();
 }
 
 // ---- TTabSheet / TPageControl ---------------------------------------------------------------------

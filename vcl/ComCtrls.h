@@ -32,8 +32,9 @@ class TListColumn : public TPersistent {
 public:
     const std::string& Caption() const { return FCaption; }
     void SetCaption(const std::string& caption);
-    // In pixels; 0 hides the column. ColumnHeaderWidth and ColumnTextWidth
-    // size it once to its caption or its contents.
+    // In pixels; 0 hides the column. A column given no width, or given
+    // ColumnHeaderWidth, fits its caption and its first rows' texts and grows
+    // as those come in; ColumnTextWidth sizes it once to its contents.
     int Width() const { return FWidth; }
     void SetWidth(int width);
     // Auto-sized columns share the room the other columns leave.
@@ -54,6 +55,7 @@ private:
     TCustomListView* FView;
     std::string FCaption;
     int FWidth = 50;
+    bool FFitted = true;
     bool FAutoSize = false;
     TAlignment FAlignment = taLeftJustify;
     char FPasswordChar = 0;
@@ -215,7 +217,14 @@ private:
     std::string DisplayText(int column, const std::string& text) const;
     void LayoutColumns();
     void PushPalette();
-    int ColumnContentWidth(int column) const;
+    // The widest text of the column's first `rows` rows (-1: all of them).
+    int ColumnContentWidth(int column, int rows = -1) const;
+    // Room a column needs around its texts.
+    int ColumnPadding(int column) const;
+    // The width a fitted column needs for its caption and first rows.
+    int FittedWidth(int column) const;
+    // Widens the fitted columns from `first` on to what row `row` shows.
+    void FitColumnsToRow(int row, int first);
     // Rows appended while many earlier ones still stream in (a walk) are kept
     // out of the widget and go in together a few times a second: each row
     // the widget takes alone makes it lay out and paint all of its rows again.

@@ -426,13 +426,18 @@ void TControl::FontChanged() {
             if (w->Controls(i)->FParentFont) w->Controls(i)->ParentFontChanged();
 }
 
+// The font colour is the text of an enabled control only: a disabled one
+// draws its text in the scheme's grey, whatever its font says.
 void TControl::ApplyFont() {
     FWidget->setFont(ToQFont(*FFont));
     QPalette pal = FWidget->palette();
-    QColor text = ToQColor(FFont->Color());
-    pal.setColor(QPalette::WindowText, text);
-    pal.setColor(QPalette::Text, text);
-    pal.setColor(QPalette::ButtonText, text);
+    const QColor text = ToQColor(FFont->Color());
+    const QColor grey = ToQColor(clGrayText);
+    for (QPalette::ColorRole role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText}) {
+        pal.setColor(QPalette::Active, role, text);
+        pal.setColor(QPalette::Inactive, role, text);
+        pal.setColor(QPalette::Disabled, role, grey);
+    }
     FWidget->setPalette(pal);
 }
 

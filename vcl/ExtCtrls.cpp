@@ -51,7 +51,7 @@ protected:
         std::string caption = FOwner->Caption();
         if (caption.empty()) return;
         p.setFont(ToQFont(*FOwner->Font()));
-        p.setPen(isEnabled() ? ToQColor(FOwner->Font()->Color()) : ToQColor(clGrayText));
+        p.setPen(palette().color(QPalette::WindowText));
         Qt::Alignment h = FOwner->Alignment() == taLeftJustify    ? Qt::AlignLeft
                           : FOwner->Alignment() == taRightJustify ? Qt::AlignRight
                                                                   : Qt::AlignHCenter;

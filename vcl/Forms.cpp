@@ -364,6 +364,8 @@ void TForm::SetVisible(bool visible) {
         ShowWindow(false);
     else
         HideWindow();
+    // An embedded form takes or gives back its room among aligned siblings.
+    if (Parent() && Align() != alNone) Parent()->AlignControls();
 }
 
 void TForm::Show() { SetVisible(true); }
@@ -526,9 +528,11 @@ void TForm::Dispatch(TMessage& message) {
 TApplication::TApplication() : TComponent(nullptr) {}
 
 TApplication::~TApplication() {
-    // At the program's very end the widgets can only go while Qt still runs.
-    if (!QCoreApplication::instance())
-        while (ComponentCount() > 0) RemoveComponent(Components(ComponentCount() - 1));
+    // The entry point destroys the forms before it returns. Forms still here
+    // mean the process is ending from inside Qt or a library (exit() after a
+    // lost display connection) or after Qt went: the widgets are left alone,
+    // since what they would touch may be gone already.
+    while (ComponentCount() > 0) RemoveComponent(Components(ComponentCount() - 1));
 }
 
 void TApplication::Initialize(int* argc, char** argv) {

@@ -3,6 +3,7 @@
 #include <QBuffer>
 #include <QFile>
 #include <QFileInfo>
+#include <QFontDatabase>
 #include <QFontMetrics>
 #include <QPainter>
 #include <cmath>
@@ -75,8 +76,28 @@ QColor ToQColor(TColor color) {
 
 TColor FromQColor(const QColor& color) { return RGB(color.red(), color.green(), color.blue()); }
 
+namespace {
+
+// The dialog faces the windows were designed with are seldom installed here;
+// fontconfig would give them its default sans face, which is wider. A face
+// with the same widths keeps the designed texts inside their controls.
+QString ScreenFamily(const std::string& name) {
+    static const char* const kDialogFaces[] = {"MS SANS SERIF", "MICROSOFT SANS SERIF", "MS SHELL DLG",
+                                                "MS SHELL DLG 2", "ARIAL", "TAHOMA"};
+    static const char kMetricTwin[] = "Liberation Sans";
+    static const bool twinInstalled = QFontDatabase::hasFamily(kMetricTwin);
+    const QString family = QString::fromStdString(name);
+    if (!twinInstalled || QFontDatabase::hasFamily(family)) return family;
+    const std::string upper = UpperCase(name);
+    for (const char* face : kDialogFaces)
+        if (upper == face) return kMetricTwin;
+    return family;
+}
+
+}  // namespace
+
 QFont ToQFont(const TFont& font) {
-    QFont f(QString::fromStdString(font.Name()));
+    QFont f(ScreenFamily(font.Name()));
     const std::string upper = UpperCase(font.Name());
     bool fixed = upper.find("COURIER") != std::string::npos || upper.find("FIXEDSYS") != std::string::npos ||
                  upper.find("CONSOLAS") != std::string::npos;

@@ -1,7 +1,6 @@
 #include "vcl/Menus.h"
 
 #include <QAction>
-#include <QApplication>
 #include <QMenu>
 #include <QMenuBar>
 #include <algorithm>
@@ -126,13 +125,6 @@ void TMenuItem::Click() {
 void TMenuItem::AttachView(QWidget* view) {
     if (std::find(FViews.begin(), FViews.end(), view) != FViews.end()) return;
     FViews.push_back(view);
-    // A form's font colour is set for every colour group and reaches its
-    // menu bar: disabled items keep the greyed text of their own group.
-    QPalette palette = view->palette();
-    const QPalette standard = QApplication::palette(view);
-    for (QPalette::ColorRole role : {QPalette::WindowText, QPalette::ButtonText, QPalette::Text})
-        palette.setColor(QPalette::Disabled, role, standard.color(QPalette::Disabled, role));
-    view->setPalette(palette);
     for (TMenuItem* item : FItems) view->addAction(item->FAction);
 }
 

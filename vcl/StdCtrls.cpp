@@ -417,7 +417,12 @@ void TComboBox::SetStyle(TComboBoxStyle style) {
         combo->setCompleter(nullptr);
         HookWidget(line);
         SetMaxLength(FMaxLength);
-        QObject::connect(line, &QLineEdit::textEdited, line, [this] { Fire(OnChange, this); });
+        QObject::connect(line, &QLineEdit::textEdited, line, [this, line](const QString& text) {
+            const int cursor = line->cursorPosition();
+            ShowEditText(text.toStdString());
+            line->setCursorPosition(cursor);
+            Fire(OnChange, this);
+        });
     }
 }
 
@@ -439,9 +444,14 @@ void TComboBox::SetText(const std::string& text) {
         SetItemIndex(FItems->IndexOf(text));
         return;
     }
+    ShowEditText(text);
+}
+
+// An editable box's text chooses the item of exactly that text, or none.
+void TComboBox::ShowEditText(const std::string& text) {
+    auto* combo = WidgetAs<QComboBox>(this);
     FSyncing = true;
-    int index = combo->findText(Q(text), Qt::MatchFixedString | Qt::MatchCaseSensitive);
-    combo->setCurrentIndex(index);
+    combo->setCurrentIndex(combo->findText(Q(text), Qt::MatchFixedString | Qt::MatchCaseSensitive));
     combo->setEditText(Q(text));
     FSyncing = false;
 }
@@ -526,7 +536,9 @@ void TCheckBox::SetAlignment(TAlignment alignment) {
     Widget()->setLayoutDirection(alignment == taLeftJustify ? Qt::RightToLeft : Qt::LeftToRight);
 }
 
-void TCheckBox::TextChanged() { WidgetAs<QCheckBox>(this)->setText(Q(FText)); }
+// A check box's caption is one line, as on the platform: a line break in it
+// breaks nothing and shows nothing.
+void TCheckBox::TextChanged() { WidgetAs<QCheckBox>(this)->setText(Q(FText).remove('\n').remove('\r')); }
 
 // Shows its parent through it unless given a colour of its own.
 void TCheckBox::ApplyColor() {

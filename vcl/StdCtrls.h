@@ -165,7 +165,7 @@ public:
     TComboBoxStyle Style() const { return FStyle; }
     void SetStyle(TComboBoxStyle style);
     TStrings* Items() const { return FItems.get(); }
-    // -1: no item chosen.
+    // -1: no item chosen. In an editable box, the item whose text is typed.
     int ItemIndex() const;
     void SetItemIndex(int index);
     // The chosen item's text; an editable combo box's typed text. Setting
@@ -188,6 +188,7 @@ protected:
 
 private:
     void ItemsChanged();
+    void ShowEditText(const std::string& text);
 
     std::unique_ptr<TControlStrings> FItems;
     TComboBoxStyle FStyle = csDropDown;

@@ -112,6 +112,33 @@ TEST_F(MainWindow, FixedProfileAppliesWithTheHelpKey)
     EXPECT_FALSE(Item({"Layer 2 ", "IP Multicast VLAN Replication"})->Visible());
 }
 
+// Every item the two parts of the fixed profile hide is hidden in the built
+// window, whatever its design says.
+TEST_F(MainWindow, FixedProfileHidesItsHiddenItems)
+{
+    Construct({"/I10.0.0.5"});
+    const std::vector<std::vector<const char*>> hidden = {
+        {"Layer 2 ", "IGMP Snooping", "Data Driven Learning Group Table"},
+        {"Layer 2 ", "MLD Snooping", "Data Driven Learning Group Table"},
+        {"Configuration", "RCP", "File Table"},
+        {"Layer 2 ", "IP Multicast VLAN Replication"},
+        {"Configuration", "Agent Management", "File Table"},
+        {"Layer 2 ", "PoE"},
+        {"Configuration", "Agent Management", "Multiple Image Management"},
+        {"Configuration", "Agent Management", "Multiple Configuration Management"},
+    };
+    for (const auto& path : hidden) {
+        std::string shown;
+        for (const char* step : path)
+            shown += std::string(step) + " > ";
+        TMenuItem* item = form->MainMenu1->Items();
+        for (const char* step : path)
+            item = item ? FindMenuPath(item, {step}) : nullptr;
+        ASSERT_NE(item, nullptr) << shown;
+        EXPECT_FALSE(item->Visible()) << shown;
+    }
+}
+
 TEST_F(MainWindow, NoProfileWhenTheHelpKeyCannotBeOpened)
 {
     // A registry file below a plain file cannot take the key.

@@ -28,8 +28,6 @@ const char* const ZeroCodesFile =
 const char* const EmptyAddressFile =
     "[Program Information]\nAgentPort=1234\nVersion=1\nSecurityModel=1\nSecurityLevel=0\n"
     "AuthProtocol=0\nPrivProtocol=0\n";
-const char* const NoPortFile = "[Program Information]\nVersion=1\nSecurityModel=1\n";
-const char* const EmptyLevelFile = "[Program Information]\nAgentPort=1\nVersion=1\nSecurityModel=1\nSecurityLevel=\n";
 
 struct Outcome {
     StartupSettings settings;
@@ -118,9 +116,6 @@ const CommandLineCase CommandLineCases[] = {
      {{"port", "161"}, {"version", "0"}}},
     {"bad number of a switch", {}, {"/vx"}, {}, true},
     {"empty number of a switch", {}, {"/v3", "/t"}, {}, true},
-    {"file without AgentPort", {{"10.0.0.5.cfg", NoPortFile}}, {"/I10.0.0.5", "/Rabc"}, {}, true},
-    {"file with an empty level", {{"10.0.0.5.cfg", EmptyLevelFile}},
-     {"/I10.0.0.5", "/Rabc"}, {}, true},
 };
 
 class CommandLine : public ::testing::TestWithParam<CommandLineCase> {
@@ -160,6 +155,76 @@ INSTANTIATE_TEST_SUITE_P(Cases, CommandLine, ::testing::ValuesIn(CommandLineCase
                                  name += std::isalnum(static_cast<unsigned char>(ch)) ? ch : '_';
                              return name;
                          });
+
+// A per-device file the program cannot work with ends the start with a
+// message that names the file, the key and the value, or what USM refuses.
+TEST(PerDeviceFile, BadSettingsEndTheStartWithTheirMessage)
+{
+    const std::string v3 = "Version=3\nSecurityModel=3\nSecurityName=admin\n";
+    const std::string authPriv = v3 + "SecurityLevel=2\nAuthProtocol=1\nPrivProtocol=1\n";
+    struct Case {
+        std::string settings;  // the keys of the file after [Program Information]
+        std::string message;   // after the quoted path of the file, where it names one
+    };
+    const Case cases[] = {
+        {"Version=1\nSecurityModel=1\n", ": AgentPort is missing or empty"},
+        {"AgentPort=161\nSecurityModel=1\n", ": Version is missing or empty"},
+        {"AgentPort=161\nVersion=1\n", ": SecurityModel is missing or empty"},
+        {"AgentPort=161\nVersion=1\nSecurityModel=1\n", ": SecurityLevel is missing or empty"},
+        {"AgentPort=161\nVersion=1\nSecurityModel=1\nSecurityLevel=0\n", ": AuthProtocol is missing or empty"},
+        {"AgentPort=161\nVersion=1\nSecurityModel=1\nSecurityLevel=0\nAuthProtocol=0\n",
+         ": PrivProtocol is missing or empty"},
+        {"AgentPort=16x\n", ": AgentPort \"16x\" is not a valid integer value"},
+        {"AgentPort=70000\n", ": AgentPort 70000 is outside 1 to 65535"},
+        {"AgentPort=-5\n", ": AgentPort -5 is outside 1 to 65535"},
+        {"AgentPort=0\n", ": AgentPort 0 is outside 1 to 65535"},
+        {"AgentPort=161\n" + v3 + "SecurityLevel=5\n", ": SecurityLevel 5 is outside 0 to 2"},
+        {"AgentPort=161\n" + v3 + "SecurityLevel=1\nAuthProtocol=3\n", ": AuthProtocol 3 is outside 0 to 2"},
+        {"AgentPort=161\n" + v3 + "SecurityLevel=1\nAuthProtocol=0\nPrivProtocol=-1\n",
+         ": PrivProtocol -1 is outside 0 to 1"},
+        {"AgentPort=161\n" + authPriv + "AuthPassword=short\nPrivPassword=privpass\n",
+         "SNMPv3 authentication pass phrase shorter than the 8 characters USM needs"},
+        {"AgentPort=161\n" + authPriv + "AuthPassword=authpass\nPrivPassword=1234567\n",
+         "SNMPv3 privacy pass phrase shorter than the 8 characters USM needs"},
+        {"AgentPort=161\n" + v3 + "SecurityLevel=1\nAuthProtocol=0\nPrivProtocol=0\nAuthPassword=authpass\n",
+         "SNMPv3 security level 2 needs authentication protocol 2 (HMAC-MD5) or 3 (HMAC-SHA), not 1"},
+        {"AgentPort=161\n" + v3 + "SecurityLevel=2\nAuthProtocol=1\nPrivProtocol=0\nAuthPassword=authpass\n",
+         "SNMPv3 security level 3 needs privacy protocol 2 (DES), not 1"},
+    };
+    const std::string path = kvxtest::tempDir() + "/10.0.0.5.cfg";
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.settings);
+        std::ofstream("10.0.0.5.cfg") << "[Program Information]\n" << c.settings;
+        Outcome o;
+        std::string message = "(accepted)";
+        try {
+            CommandLineReader("", o.settings, o.device, o.scope, o.security).Run({"/I10.0.0.5", "/Rabc"});
+            CheckSnmpV3Security(o.security);
+        } catch (const EBadSettings& error) {
+            message = error.Message;
+        }
+        EXPECT_EQ(message, c.message[0] == ':' ? "\"" + path + "\"" + c.message : c.message);
+    }
+    std::filesystem::remove("10.0.0.5.cfg");
+}
+
+// The level on the command line counts the same; level 1 needs no keys.
+TEST(PerDeviceFile, SnmpV3SettingsAreCheckedAsTheSessionUsesThem)
+{
+    QvSNMPSecurity security{3, "public", "private", 3, 0, "admin", "authpass", "privpass", 2, 2};
+    EXPECT_THROW(CheckSnmpV3Security(security), EBadSettings);
+    security.securityLevel = 1;
+    security.authProtocol = 0;
+    security.authPassword = "";
+    EXPECT_NO_THROW(CheckSnmpV3Security(security));
+    security.securityLevel = 3;
+    security.authProtocol = 3;
+    security.authPassword = "authpass";
+    EXPECT_NO_THROW(CheckSnmpV3Security(security));
+    security.version = 1;
+    security.securityLevel = 0;
+    EXPECT_NO_THROW(CheckSnmpV3Security(security));
+}
 
 TEST(PerDeviceFile, PathJoinsDirectoryAddressAndSuffix)
 {

@@ -185,7 +185,7 @@ TEST_F(StackPanels, ObjectAndInstanceFollowTheStackingMode) {
 
 // ---- closing while a read is outstanding ----
 
-TEST(PanelClose, WaitsForTheOutstandingRead) {
+TEST(PanelClose, DropsTheOutstandingReadSafely) {
     Bench bench({"--data", kvxtest::SimProcess::dataFile("stack2.snmprec"), "--delay", "600"});
     ASSERT_TRUE(bench.sim->ready()) << bench.sim->error();
     bench.Attach();
@@ -195,16 +195,17 @@ TEST(PanelClose, WaitsForTheOutstandingRead) {
     QvSNMPRequest2Leds* leds = panel->LedRequest;
     ASSERT_NE(leds, nullptr);
     ASSERT_TRUE(leds->Busy);
-    // The binder lives until its read is answered: the reply still reaches it.
     auto* status = new TMemo(bench.host);
     status->SetParent(bench.host);
     leds->SetStatusTarget(status);
+    // Closing stops the read at once: the binders go without waiting for it.
     panel->Close();
-    EXPECT_NE(status->Text().find("Ok!"), std::string::npos) << "closed before the reply: " << status->Text();
+    EXPECT_EQ(status->Text().find("Ok!"), std::string::npos) << "the stopped read was not waited for";
     EXPECT_EQ(panel->LedRequest, nullptr);
     EXPECT_EQ(panel->ComboRequest, nullptr);
-    // The form's release and any stray reply run without harm.
-    for (int i = 0; i < 50; ++i) {
+    // The late reply arrives after its binder went, and so does the form's
+    // release: both run without harm.
+    for (int i = 0; i < 60; ++i) {
         Application->ProcessMessages();
         platform::Sleep(20);
     }

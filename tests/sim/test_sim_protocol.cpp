@@ -190,6 +190,17 @@ TEST_F(SimTest, RequestLogNamesKindAndObjects) {
                                                  "SET " + kErpsLogState));
 }
 
+TEST(SimLog, ValuesFollowASetsNamesOnRequest) {
+  const std::string log = uniqueFile("values");
+  SimProcess sim({"--data", SimProcess::dataFile("stack2.snmprec"), "--data", testData("rows.snmprec"), "--log", log,
+                  "--log-values"});
+  ASSERT_TRUE(sim.ready()) << sim.error();
+  snmpValue(sim.address(), kStackMode);
+  set(sim, kErpsLogState + " i 1 " + kRing + ".3.10 s \"AB\" " + kRing + ".3.20 s \"\"");
+  EXPECT_THAT(linesOf(log), testing::ElementsAre("GET " + kStackMode, "SET " + kErpsLogState + "=1 " + kRing +
+                                                                          ".3.10=x4142 " + kRing + ".3.20=x"));
+}
+
 TEST(SimFaults, DropIgnoresEveryNthRequest) {
   const std::string log = uniqueFile("drop");
   SimProcess sim({"--data", SimProcess::dataFile("standalone.snmprec"), "--drop", "3", "--log", log});

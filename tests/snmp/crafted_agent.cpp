@@ -258,6 +258,10 @@ std::vector<Bytes> Answer(const std::string& mode, const Request& r)
                 if (r.oids[0].size() > ColumnLength)  // the second get-next leaves the column
                     b.oid = Next(b.oid);
             }
+    } else if (mode == "longoid") {
+        // Inside the column, but longer than an OID may be (128 sub-identifiers).
+        for (Binding& b : bindings)
+            b.oid.resize(129, 1);
     } else if (mode == "bigstring") {
         if (!bindings.empty())
             bindings[0].value = Tlv(0x04, Bytes(65000, 'x'));

@@ -65,6 +65,7 @@ protected:
 
 TEST_F(Binder, ComboBoxOverOptionsBothWaysAndUnbindGivesItsEventBack) {
     auto* combo = Make<TComboBox>();
+    combo->SetStyle(csDropDownList);
     int windowChanges = 0;
     combo->OnChange = [&](TObject*) { ++windowChanges; };
     binder->BindEdit(State, combo);
@@ -88,16 +89,30 @@ TEST_F(Binder, ComboBoxOverOptionsBothWaysAndUnbindGivesItsEventBack) {
     EXPECT_EQ(combo->Text(), "enabled") << "no longer bound";
 }
 
+// Binding keeps the box editable; a typed option in any letter case or an
+// option's value goes out as that option, any other text is refused.
 TEST_F(Binder, EditableComboComposesItsText) {
     auto* combo = Make<TComboBox>();
     binder->BindEdit(State, combo);
-    combo->SetStyle(csDropDown);
+    EXPECT_EQ(combo->Style(), csDropDown);
     Value(State) = "7";
     binder->ValuesToControls(State);
     EXPECT_EQ(combo->Text(), "7");
-    combo->SetText("2");
-    binder->ControlsToValues(State);
-    EXPECT_EQ(Value(State), "disabled");
+    const struct {
+        const char* typed;
+        const char* value;
+    } cases[] = {{"2", "disabled"}, {"DISABLED", "disabled"}, {"Enabled", "enabled"}};
+    for (const auto& c : cases) {
+        combo->SetText(c.typed);
+        binder->ControlsToValues(State);
+        EXPECT_EQ(Value(State), c.value) << c.typed;
+        EXPECT_EQ(binder->RefusedInput(""), "") << c.typed;
+    }
+    for (const char* typed : {"9", "xyz", ""}) {
+        combo->SetText(typed);
+        binder->ControlsToValues(State);
+        EXPECT_EQ(binder->RefusedInput(""), "Please choose State.") << typed;
+    }
 }
 
 TEST_F(Binder, ControlsThatNeedOptionsOrKnownClasses) {

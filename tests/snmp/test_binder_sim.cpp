@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
+#include <fstream>
 #include <memory>
 #include <string>
 
@@ -148,6 +150,117 @@ TEST_F(WithSwitch, BlockingWalkEndsWithoutAnEmptyRow) {
     EXPECT_EQ(window.view->Items()->Count(), 2);
     EXPECT_EQ(window.binder->RowCount, 2);
     Close(std::move(window.binder));
+}
+
+// ---- what a set may carry ----
+
+QvOptionList StateOptions(kStateRecords, OPT_INTEGER, false);
+
+const DescriptorRecord kInputs[] = {
+    Record("1.3.6.1.4.1.32473.99.7.2.1", "Range", SYN_INTEGER, ACC_READWRITE),
+    Record("1.3.6.1.4.1.32473.99.7.2.2", "State", SYN_INTEGER, ACC_READWRITE, &StateOptions),
+    Record("1.3.6.1.4.1.32473.99.7.2.3", "Optional", SYN_INTEGER, ACC_READWRITE),
+    Record("1.3.6.1.4.1.32473.99.7.2.4", "Left out", SYN_INTEGER, ACC_READWRITE),
+    kEnd,
+};
+enum { kRange, kState, kOptional, kLeftOut };
+
+// Each kind of bound field with each text a user may leave in it, the
+// others holding good values: what the message says, where the focus goes,
+// and what the agent receives.
+TEST_F(WithSwitch, ASetRefusesAnEmptyOrOutOfRangeFieldAndSendsNothing) {
+    const std::string log = kvxtest::tempDir() + "/input-checks.log";
+    std::remove(log.c_str());
+    kvxtest::SimProcess agent({"--data", kvxtest::SimProcess::dataFile("standalone.snmprec"), "--data",
+                               std::string(KVX_BINDER_TEST_DATA) + "/binders.snmprec", "--log", log});
+    ASSERT_TRUE(agent.ready()) << agent.error();
+    kvxtest::AddressSwitch(agent, 1);
+
+    QvSNMPRequest2Edits binder(form);
+    binder.Request.VarList = QvSNMPVarList(kInputs, SVT_SV, 0);
+    binder.Mode = 0;
+    TEdit* range = Make<TEdit>();
+    TComboBox* state = Make<TComboBox>();  // bound with Bind: text can be typed into it
+    TEdit* optional = Make<TEdit>();
+    TEdit* leftOut = Make<TEdit>();
+    TEdit* elsewhere = Make<TEdit>();
+    binder.BindFormatted(kRange, "%i{n1x4094}", range);
+    binder.Bind(kState, state);
+    binder.BindFormatted(kOptional, "%i{n1x4094}", optional);
+    binder.MayStayEmpty(kOptional);
+    binder.BindFormatted(kLeftOut, "%i{n1x4094}", leftOut);
+    binder.Request.VarList.GetVar(kLeftOut)->access |= ACC_INVALID;
+    TControl* const fields[] = {range, state, optional, leftOut};
+    int top = 0;
+    for (TControl* control : {fields[0], fields[1], fields[2], fields[3], static_cast<TControl*>(elsewhere)})
+        control->SetBounds(8, top += 30, 80, 21);
+    form->Show();
+    ASSERT_TRUE(kvxtest::PumpUntil([&] {
+        elsewhere->SetFocus();
+        return elsewhere->Focused();
+    }, 3000)) << "the window takes the focus";
+
+    const std::string between = " Please enter a number between 1 and 4094!";
+    const std::string choose = "Please choose State.";
+    struct Case {
+        int field;
+        const char* text;
+        std::string refusal;  // empty: the set goes out
+        const char* held;     // what the agent then holds for the field
+    } cases[] = {
+        {kRange, "", between, ""},          {kRange, "0", between, ""},
+        {kRange, "00", between, ""},        {kRange, "5000", between, ""},
+        {kRange, "12", "", "12"},           {kState, "", choose, ""},
+        {kState, "0", choose, ""},          {kState, "00", choose, ""},
+        {kState, "5000", choose, ""},       {kState, "disabled", "", "disabled"},
+        {kOptional, "", "", "0"},           {kOptional, "0", between, ""},
+        {kOptional, "00", between, ""},     {kOptional, "5000", between, ""},
+        {kOptional, "12", "", "12"},        {kLeftOut, "", "", "9"},
+        {kLeftOut, "0", "", "9"},           {kLeftOut, "00", "", "9"},
+        {kLeftOut, "5000", "", "9"},        {kLeftOut, "12", "", "9"},
+    };
+    const std::string sentOids = "SET 1.3.6.1.4.1.32473.99.7.2.1.0 1.3.6.1.4.1.32473.99.7.2.2.0 "
+                                 "1.3.6.1.4.1.32473.99.7.2.3.0";
+    auto sets = [&] {
+        std::vector<std::string> lines;
+        std::ifstream in(log);
+        for (std::string line; std::getline(in, line);)
+            if (line.rfind("SET", 0) == 0) lines.push_back(line);
+        return lines;
+    };
+    for (const Case& c : cases) {
+        const std::string what = std::string(kInputs[c.field].label) + " \"" + c.text + "\"";
+        // Away first: leaving a refused field runs its own check.
+        elsewhere->SetFocus();
+        range->SetText("7");
+        optional->SetText("7");
+        state->SetItemIndex(-1);
+        state->SetText(c.field == kState ? c.text : "enabled");
+        if (c.field != kState) fields[c.field]->SetText(c.text);
+        dialogs.clear();
+        const std::size_t before = sets().size();
+
+        const bool sent = binder.Set(0, true, "");
+
+        const auto after = sets();
+        if (!c.refusal.empty()) {
+            EXPECT_FALSE(sent) << what;
+            EXPECT_EQ(dialogs, std::vector<std::string>{c.refusal}) << what;
+            EXPECT_TRUE(static_cast<TWinControl*>(fields[c.field])->Focused()) << what;
+            EXPECT_EQ(after.size(), before) << what << ": nothing sent";
+            continue;
+        }
+        EXPECT_TRUE(sent) << what;
+        EXPECT_TRUE(dialogs.empty()) << what << ": " << dialogs.front();
+        ASSERT_EQ(after.size(), before + 1) << what;
+        EXPECT_EQ(after.back(), sentOids) << what << ": a field left out is not sent";
+        QvSNMPRequest reader;
+        reader.VarList = QvSNMPVarList(kInputs, SVT_SV, 0);
+        bool ok = false;
+        reader.GetSync(ok, true);
+        ASSERT_TRUE(ok) << what;
+        EXPECT_EQ(reader.VarList.GetVar(c.field)->value, c.held) << what;
+    }
 }
 
 TEST_F(WithSwitch, LedsAfterAPoll) {

@@ -429,6 +429,76 @@ TEST_F(Driver, StopDropsTheWaitingRequestsAndEndsOnce)
     EXPECT_EQ(RequestKinds(logPath), std::vector<std::string>{"GETNEXT"});
 }
 
+class DriverSlowAgent : public Driver {
+protected:
+    void SetUp() override
+    {
+        Driver::SetUp();
+        StartAgent({"--delay", "300"});
+    }
+};
+
+// Stop while the walk's first get-next waits for its answer, then a Set and
+// a Refresh at once: the binder is free, and the stopped walk's reply, which
+// comes first, is not taken for a row of the new walk.
+TEST_F(DriverSlowAgent, StopFreesTheBinderAtOnceAndDropsTheStoppedWalksReply)
+{
+    Recorder binder;
+    TableBinder(binder);
+    binder.SetStatusTarget(memo.get());
+    int finished = 0;
+    binder.GetFinished = [&](QvSNMPRequest2Controls*, QvSNMPError* r) { finished += r->code == 0; };
+    ASSERT_TRUE(binder.Get());
+    binder.Request.Active = false;
+    EXPECT_FALSE(binder.Busy);
+    EXPECT_EQ(finished, 1);
+    EXPECT_EQ(binder.calls, (std::vector<std::string>{"BeforeGet", "AfterGet"}));
+    ASSERT_EQ(MemoLines().size(), 1u);
+    EXPECT_EQ(Timeless(MemoLines()[0]), "Get: Stop, SNMP Request is not active. Receive at TIME.");
+
+    binder.calls.clear();
+    binder.Request.Active = true;
+    SelectRow(binder, {"1", "eins", "(NOTDONE)", "101"});
+    ASSERT_TRUE(binder.Set(0, false, "1"));
+    ASSERT_TRUE(binder.Get());
+    Wait(binder);
+    EXPECT_EQ(binder.calls, (std::vector<std::string>{"BeforeSet", "AfterSet", "BeforeGet", "Row 1|eins|(NOTDONE)|101",
+                                                      "Row 2|two|22|102", "Row 3|three|(NOTDONE)|103", "AfterGet"}));
+    std::vector<std::string> expected{"GETNEXT", "SET"};
+    const auto walk = Walks(1);
+    expected.insert(expected.end(), walk.begin(), walk.end());
+    EXPECT_EQ(RequestKinds(logPath), expected);
+    const auto lines = MemoLines();
+    ASSERT_EQ(lines.size(), 3u);
+    EXPECT_EQ(Timeless(lines[1]), "Set: Ok! Receive at TIME.");
+    EXPECT_EQ(Timeless(lines[2]), "Get: Ok! Receive at TIME.");
+    EXPECT_EQ(binder.Request.PendingReplies, 0);
+}
+
+// Every variable left out: in both modes nothing goes to the agent, and the
+// status line says so instead of "Ok!".
+TEST_F(Driver, ASetWithNothingLeftToWriteSendsNothingAndIsNoSuccess)
+{
+    for (std::uint8_t mode : {0, 1}) {
+        Recorder binder;
+        TableBinder(binder);
+        binder.Mode = mode;
+        binder.SetStatusTarget(memo.get());
+        SelectRow(binder, {"1", "eins", "(NOTDONE)", "101"});
+        binder.Request.VarList.GetVar(1)->access |= ACC_INVALID;  // the one writable column
+        EXPECT_FALSE(binder.Set(1, false, ""));
+        EXPECT_FALSE(binder.Busy);
+        EXPECT_EQ(binder.Request.LastReport.message, "Nothing to write.");
+        EXPECT_EQ(binder.calls, std::vector<std::string>{"BeforeSet"});
+    }
+    reqtest::PumpUntil([] { return false; }, 200);
+    EXPECT_TRUE(RequestKinds(logPath).empty()) << "no set, and no re-read";
+    EXPECT_EQ(MemoLines().size(), 2u);
+    for (const std::string& line : MemoLines())
+        EXPECT_EQ(Timeless(line), "Set: Nothing to write. Receive at TIME.");
+    EXPECT_TRUE(boxes.empty());
+}
+
 // A blocking request asked from inside the binder's own walk (a click
 // handled while the walk waits for a reply).
 class ReentrantRecorder : public Recorder {

@@ -104,7 +104,9 @@ using Rows = std::vector<std::string>;
 
 // Version 0 is SNMPv1, 1 SNMPv2c. A time-out is one try and one retry: two
 // requests. A walk ends on its first error, and adds no row that no column
-// stayed inside (or that lies before the row it stood at).
+// stayed inside (or that lies before the row it stood at). A reply that
+// cannot be read (an OID beyond 128 sub-identifiers) is a bad reply, not a
+// time-out.
 TEST_F(HostileReplies, EveryReadEndsWithItsReportAndNoResends)
 {
     const Case cases[] = {
@@ -118,7 +120,9 @@ TEST_F(HostileReplies, EveryReadEndsWithItsReportAndNoResends)
         {"backwards", 1, {{"1|7"}, "Ok!", 2}, {{"7"}, "Ok!", 1}},
         {"fewer", 1, {{}, "(SNMPClass) Invalid Pdu!", 1}, {{}, "(SNMPClass) Invalid Pdu!", 1}},
         {"wrongtype", 1, {{"1|(NULL)", "2|(NULL)"}, "Ok!", 3}, {{"(NULL)"}, "Ok!", 1}},
-        {"bigindex", 1, {{"-1|7"}, "Ok!", 2}, {{"7"}, "Ok!", 1}},
+        {"bigindex", 1, {{"4294967295|7"}, "Ok!", 2}, {{"7"}, "Ok!", 1}},
+        {"longoid", 1, {{}, "(SNMPClass) Invalid Pdu!", 1}, {{}, "(SNMPClass) Invalid Pdu!", 1}},
+        {"longoid", 0, {{}, "(SNMPClass) Invalid Pdu!", 1}, {{}, "(SNMPClass) Invalid Pdu!", 1}},
         {"duplicate", 1, {{"1|7", "2|7"}, "Ok!", 3}, {{"7"}, "Ok!", 1}},
         {"wrongid", 1, {{}, TimedOut, 2}, {{}, TimedOut, 2}},
         {"truncated", 1, {{}, TimedOut, 2}, {{}, TimedOut, 2}},

@@ -47,7 +47,7 @@ TEST(RowIndex, InstancesDecodeToKeyTextsAndEncodeBack)
     };
     const Case cases[] = {
         {"integer, IPv4", {{SYN_INTEGER, kKey}, {SYN_IPADDRESS, kKey}}, "3.10.0.0.1", {"3", "10.0.0.1"}},
-        {"negative integer", {{SYN_INTEGER, kKey}}, "4294967295", {"-1"}},
+        {"integer beyond 2147483647", {{SYN_INTEGER, kKey}}, "4294967295", {"4294967295"}},
         {"boolean", {{SYN_BOOLEAN, kKey}}, "1", {"true"}},
         {"implied display string", {{SYN_DISPLAYSTR, kImpliedKey}}, "97.98.99", {"abc"}},
         {"counted display string", {{SYN_DISPLAYSTR, kKey}}, "3.97.98.99", {"abc"}},

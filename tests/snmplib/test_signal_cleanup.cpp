@@ -1,4 +1,4 @@
-// SIGTERM and SIGINT remove the registered folders, with what they hold,
+// SIGTERM, SIGINT and SIGHUP (a closed terminal) remove the registered folders, with what they hold,
 // and end the process as the signal would have.
 #include "snmplib/SignalCleanup.h"
 #include "test_support.h"
@@ -13,9 +13,9 @@
 
 namespace {
 
-TEST(SignalCleanup, EitherSignalRemovesTheFolderAndEndsTheProcess)
+TEST(SignalCleanup, EachSignalRemovesTheFolderAndEndsTheProcess)
 {
-    for (const int signal : {SIGTERM, SIGINT}) {
+    for (const int signal : {SIGTERM, SIGINT, SIGHUP}) {
         SCOPED_TRACE(signal);
         const std::string folder = kvxtest::tempDir() + "/private-" + std::to_string(signal);
         std::filesystem::create_directories(folder + "/inner/deeper");

@@ -93,6 +93,16 @@ TEST(VclControlEvents, CheckBoxClickFollowsEveryChangeOfState) {
     EXPECT_EQ(clicks, 2);
 }
 
+// A line break in a check box's caption neither breaks the line nor shows:
+// the caption stays one line high inside the box; the text keeps it.
+TEST(VclControlLook, ACheckBoxCaptionIsOneLine) {
+    TForm form(nullptr);
+    auto* box = Make<TCheckBox>(&form, 10, 10, 170, 19);
+    box->SetCaption("IPv6 Link Local Auto State\n");
+    EXPECT_EQ(box->Caption(), "IPv6 Link Local Auto State\n");
+    EXPECT_EQ(static_cast<QAbstractButton*>(box->Widget())->text().toStdString(), "IPv6 Link Local Auto State");
+}
+
 TEST(VclControlEvents, RadioGroupClickFollowsANewItemIndex) {
     TForm form(nullptr);
     auto* group = Make<TRadioGroup>(&form, 10, 10, 200, 90);
@@ -147,9 +157,24 @@ TEST(VclControlEvents, EditableComboBoxTakesTypedText) {
     combo->OnChange = [&](TObject*) { ++changes; };
     combo->SetText("17");
     EXPECT_EQ(changes, 0);
-    Type(static_cast<QComboBox*>(combo->Widget())->lineEdit(), Qt::Key_5, "5");
+    QLineEdit* line = static_cast<QComboBox*>(combo->Widget())->lineEdit();
+    Type(line, Qt::Key_5, "5");
     EXPECT_EQ(combo->Text(), "175");
     EXPECT_EQ(changes, 1);
+    // The item chosen is the one whose text stands typed, if any.
+    combo->SetItemIndex(1);
+    Type(line, Qt::Key_0, "0");
+    EXPECT_EQ(combo->Text(), "20");
+    EXPECT_EQ(combo->ItemIndex(), -1);
+    Type(line, Qt::Key_Backspace, "");
+    EXPECT_EQ(combo->Text(), "2");
+    EXPECT_EQ(combo->ItemIndex(), 1);
+    Type(line, Qt::Key_3, "3");
+    Type(line, Qt::Key_Left, "");
+    Type(line, Qt::Key_Backspace, "");
+    EXPECT_EQ(combo->Text(), "3");
+    EXPECT_EQ(line->cursorPosition(), 0) << "typing keeps the caret where it is";
+    EXPECT_EQ(changes, 5);
 }
 
 TEST(VclControlEvents, EditChangeFollowsTextFromCodeAndTyping) {
@@ -452,6 +477,40 @@ TEST_F(ListViewFixture, ColumnsOfWidthZeroAndAutoSize) {
     EXPECT_LT(list->Columns()->Items(1)->Width(), 60);
     EXPECT_THROW(list->Columns()->Items(3), EListError);
     EXPECT_THROW(list->Items()->Item(4), EListError);
+}
+
+// A column the window gives no width, or only ColumnHeaderWidth, shows its
+// caption and its first rows whole, also rows that come in later; a width
+// the window or the user gives stays.
+TEST_F(ListViewFixture, ColumnsGivenNoWidthFitTheirCaptionAndFirstRows) {
+    const QFontMetrics cells(Tree()->font()), header(Tree()->header()->font());
+    TListColumn* address = list->Columns()->Add();
+    address->SetCaption("Address");
+    TListColumn* mask = list->Columns()->Add();
+    mask->SetCaption("Mask");
+    mask->SetWidth(ColumnHeaderWidth);
+    const int fixedWidth = list->Columns()->Items(1)->Width();
+    EXPECT_GE(address->Width(), header.horizontalAdvance("Address"));
+    const struct {
+        const char* address;
+        const char* mask;
+    } rows[] = {{"10.0.0.1", "255.0.0.0"}, {"192.168.100.254", "255.255.255.252"}};
+    for (const auto& row : rows) {
+        TListItem* item = list->Items()->Add();
+        item->SetCaption("active");
+        item->SubItems()->Add("9");
+        item->SubItems()->Add("vlan9");
+        item->SubItems()->Add(row.address);
+        item->SubItems()->Add(row.mask);
+    }
+    Application->ProcessMessages();
+    const int fourth = 3, fifth = 4;
+    EXPECT_GE(Tree()->header()->sectionSize(fourth), cells.horizontalAdvance("192.168.100.254"));
+    EXPECT_GE(Tree()->header()->sectionSize(fifth), cells.horizontalAdvance("255.255.255.252"));
+    EXPECT_EQ(list->Columns()->Items(1)->Width(), fixedWidth);
+    Tree()->header()->resizeSection(fourth, 40);  // the user's width
+    list->Items()->Item(4)->SubItems()->SetStrings(2, "172.16.200.200");
+    EXPECT_EQ(address->Width(), 40);
 }
 
 TEST_F(ListViewFixture, AMaskedColumnShowsMaskCharactersButKeepsItsTexts) {

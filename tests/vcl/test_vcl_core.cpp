@@ -5,6 +5,8 @@
 #include <QApplication>
 #include <QContextMenuEvent>
 #include <QElapsedTimer>
+#include <QFontDatabase>
+#include <QFontInfo>
 #include <QLineEdit>
 #include <QTimer>
 #include <QWidget>
@@ -14,6 +16,7 @@
 
 #include "vcl/Dialogs.h"
 #include "vcl/Forms.h"
+#include "vcl/GraphicsQt.h"
 #include "vcl/Menus.h"
 #include "vcl/Timer.h"
 #include "input_events.h"
@@ -603,6 +606,18 @@ TEST(VclScreen, FontHeightFollowsPixelsPerInch) {
     }
     Screen->SetPixelsPerInch(96);
     EXPECT_EQ(Screen->PixelsPerInch(), 96);
+}
+
+// The designed dialog face, absent here, is drawn with a face of its widths
+// when one is installed; a face that is installed is drawn as itself.
+TEST(VclScreen, TheDesignedDialogFaceIsDrawnWithAFaceOfItsWidths) {
+    if (!QFontDatabase::hasFamily("Liberation Sans")) GTEST_SKIP() << "no Liberation Sans installed";
+    TFont designed;
+    EXPECT_EQ(designed.Name(), "MS Sans Serif");
+    EXPECT_EQ(QFontInfo(ToQFont(designed)).family(), "Liberation Sans");
+    TFont installed;
+    installed.SetName("DejaVu Sans");
+    EXPECT_EQ(QFontInfo(ToQFont(installed)).family(), "DejaVu Sans");
 }
 
 TEST(VclApplication, AttachesToTheRunningQApplication) {

@@ -8,20 +8,12 @@
 #include <QMenuBar>
 #include <QPixmap>
 
+#include "ink.h"
+
 #include "vcl/Forms.h"
 #include "vcl/Menus.h"
 
 namespace {
-
-// The darkest grey level inside `area` of `image`: the text's ink, if any.
-int DarkestInk(const QImage& image, const QRect& area)
-{
-    int darkest = 255;
-    for (int y = area.top(); y <= area.bottom(); ++y)
-        for (int x = area.left(); x <= area.right(); ++x)
-            darkest = std::min(darkest, qGray(image.pixel(x, y)));
-    return darkest;
-}
 
 TMenuItem* NewItem(TForm& form, TMenuItem* parent, const char* caption, bool enabled = true)
 {

@@ -2,8 +2,10 @@
 // What the 802.1Q VLAN window tests share: the agent's request log, values
 // read from the agent on the side, port boxes, and the windows opened
 // without a modal loop so that a test drives them step by step.
+#include <algorithm>
 #include <cstdio>
 #include <fstream>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -78,12 +80,49 @@ inline TListItem* RowOf(TListView* list, const std::string& caption) {
     return nullptr;
 }
 
+// Selects the row with this caption, then lets it go as a click on empty
+// list space does.
+inline void SelectThenLetGo(TListView* list, const std::string& caption) {
+    TListItem* row = RowOf(list, caption);
+    ASSERT_NE(row, nullptr) << caption;
+    row->SetSelected(true);
+    list->SetSelected(nullptr);
+}
+
 inline void Tick(TStackingPortUitForm* picker, int box) {
     static_cast<TCheckBox*>(picker->PortCheckBoxes->Items(box))->SetChecked(true);
 }
 
 inline bool Ticked(TStackingPortUitForm* picker, int box) {
     return static_cast<TCheckBox*>(picker->PortCheckBoxes->Items(box))->Checked();
+}
+
+// A press of a write button in a state where the window names no row, or
+// names it by an empty key: nothing may reach the agent, and the dialogs
+// shown must be `message` alone (none when null).
+template <class Form>
+struct UnnamedRowPress {
+    const char* state;
+    std::function<void(Form*)> prepare;
+    TButton* Form::*button;
+    const char* message;
+};
+
+template <class Form>
+void ExpectNothingSent(Form* form, const std::vector<UnnamedRowPress<Form>>& presses, RequestLog& log,
+                       std::vector<std::string>& dialogs) {
+    for (const UnnamedRowPress<Form>& press : presses) {
+        SCOPED_TRACE(std::string(press.state) + ", " + (form->*press.button)->Caption());
+        press.prepare(form);
+        EXPECT_TRUE(WaitForReads(form));
+        dialogs.clear();
+        log.Mark();
+        (form->*press.button)->Click();
+        EXPECT_TRUE(WaitForReads(form));
+        const std::vector<std::string> kinds = log.KindsSince();
+        EXPECT_EQ(std::count(kinds.begin(), kinds.end(), "SET"), 0) << "a SET left, even one naming nothing";
+        EXPECT_EQ(dialogs, press.message ? std::vector<std::string>{press.message} : std::vector<std::string>{});
+    }
 }
 
 // A window built as its menu handler builds it, shown without a modal loop

@@ -4,7 +4,10 @@
 // recorded, a picture is taken and it is closed as a user would close it.
 // A MIB-browser item is checked on the argument vector a stand-in browser
 // received; an empty handler must open nothing. Writes menu-tour.tsv in the
-// build folder and fails when any command failed.
+// build folder and fails when any command failed. Every window's layout is
+// checked too (menu-layout.tsv): a control cut off fails the tour. Then the
+// write pass (tour_writes.h) presses the write buttons of every window that
+// opened, and checks the layout of each dialog they open.
 #include <QWidget>
 
 #include <chrono>
@@ -31,11 +34,13 @@
 #include "shell/MenuCommand.h"
 #include "shell/SNMPListViewPanel.h"
 #include "snmp/QvSNMPRequest2Leds.h"
+#include "tour_writes.h"
 #include "vcl/ComCtrls.h"
 #include "vcl/Dialogs.h"
 #include "vcl/Forms.h"
 #include "vcl/Menus.h"
 #include "vcl/SysUtils.h"
+#include "tour_layout.h"
 #include "window_test_support.h"
 
 namespace fs = std::filesystem;
@@ -231,6 +236,7 @@ private:
         if (TSNMPListViewPanel* table = windowtest::TablePanelOf(form);
             table && table->ClientCtrl != table->ListViewPanel && FWindowResult.empty())
             FWindowResult = "error: the table's list is not shown";
+        tourlayout::CheckWindow(form, path);
         form->Widget()->grab().save(QString::fromStdString((FPictures / PictureName(position, path)).string()));
         windowtest::CloseAsUser(form);
         if (form->ModalResult() == mrNone) {
@@ -311,6 +317,7 @@ int main(int argc, char** argv)
         SetDialogAnswerer([&tour](const TDialogRecord& record) { return tour.Answer(record); });
 
         std::vector<TourRow> rows;
+        std::vector<tour::WriteTarget> writeTargets;
         std::vector<std::string> path;
         for (int i = 0; i < MainMenuRowCount; ++i) {
             const MainMenuRow& row = MainMenuRows[i];
@@ -320,6 +327,10 @@ int main(int argc, char** argv)
             std::string shown;
             for (const std::string& step : path) shown += (shown.empty() ? "" : " > ") + OneLine(step);
             rows.push_back(tour.Visit(i, shown, row));
+            const TourRow& done = rows.back();
+            if ((done.kind == "window" || done.kind == "generic") && done.result.rfind("ok", 0) == 0 &&
+                done.result.rfind("ok:", 0) != 0)
+                writeTargets.push_back({shown, row.handler, row.name ? row.name : ""});
         }
 
         int ok = 0, failed = 0, notBuilt = 0;
@@ -333,6 +344,11 @@ int main(int argc, char** argv)
                 std::cout << "FAILED " << r.path << " (" << r.handler << "): " << r.result << "\n";
             }
         }
+        tsv.close();
+        const tour::WritePassSummary writes = tour::RunWritePass(
+            main, writeTargets, buildDir,
+            [](TForm* dialog) { tourlayout::CheckWindow(dialog, "write pass: " + dialog->Caption()); });
+        for (const std::string& failure : writes.failures) std::cout << "FAILED write: " << failure << "\n";
         SetDialogAnswerer(nullptr);
         // Let the front panels' last reads finish before the window goes.
         for (int i = 0; main->PanelList && i < main->PanelList->Count(); ++i)
@@ -340,9 +356,14 @@ int main(int argc, char** argv)
                 kvxtest::WaitWhileBusy(*panel->LedRequest);
         delete main;
         MainForm = nullptr;
+        tourlayout::WriteFindings(buildDir / "menu-layout.tsv");
+        const int clipped = tourlayout::ControlsClipped();
+        std::cout << tour::SummaryLine(writes) << "\n";
+        std::cout << "layout: " << tourlayout::ControlsChecked() << " controls checked, " << clipped << " clipped"
+                  << std::endl;
         std::cout << "menu tour: " << rows.size() << " commands, " << ok << " ok, " << failed << " failed, "
                   << notBuilt << " not built" << std::endl;
-        exitCode = failed == 0 ? 0 : 1;
+        exitCode = failed == 0 && writes.failed == 0 && clipped == 0 ? 0 : 1;
     }
     Application->DestroyComponents();
     fs::remove_all(work);

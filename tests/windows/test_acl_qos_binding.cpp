@@ -162,11 +162,6 @@ TEST_F(BindingQosWindows, CoSShowsNoLimitAndSendsBothRatesOfTheSelectedRow) {
     EXPECT_EQ(RowTexts(form, 0), (std::vector<std::string>{"1", "0", "No Limit", "2000"}));
     EXPECT_TRUE(form->DataComplete);
 
-    // No type chosen: both rates go back as they are.
-    EditRate(form, 0, -1, "500");
-    EXPECT_EQ(AgentValue(kCoS + "3", "1.0", SYN_INTEGER), "0");
-    EXPECT_EQ(AgentValue(kCoS + "4", "1.0", SYN_INTEGER), "2000");
-
     // No Limit with "Max Rate": 0, listed as "No Limit".
     form->NOLIMITRBT->SetChecked(true);
     EXPECT_EQ(form->rateEdit->Text(), "0");
@@ -186,27 +181,37 @@ TEST_F(BindingQosWindows, CoSShowsNoLimitAndSendsBothRatesOfTheSelectedRow) {
     CloseWindow(form);
 }
 
+// What Edit refuses, with nothing sent and no new status: a rate outside
+// the range, no rate, and a rate without a type to put it in.
 TEST_F(BindingQosWindows, CoSRefusesRatesOutsideTheRangeAndSendsNothing) {
     auto* form = OpenWindow<TCoSBrandwidthctrlForm>();
+    const std::string range = "Please input a number between 64 and 1024000!";
     const struct {
+        int type;  // -1: none chosen
         const char* rate;
         bool sent;
-        const char* message;  // nullptr: none
+        std::string message;  // empty: none
     } cases[] = {
-        {"63", false, "Please input a number between 64 and 1024000!"},
-        {"1024001", false, "Please input a number between 64 and 1024000!"},
-        {"", false, "Please input a rate number!"},
-        {"1024000", true, nullptr},
-        {"64", true, nullptr},  // port 2 class 0's own minimum again
+        {0, "63", false, range},
+        {0, "1024001", false, range},
+        {0, "", false, "Please input a rate number!"},
+        {-1, "500", false, TCoSBrandwidthctrlForm::NoRateTypeMessage},
+        {-1, "64", false, TCoSBrandwidthctrlForm::NoRateTypeMessage},
+        {0, "1024000", true, ""},
+        {0, "64", true, ""},  // port 2 class 0's own minimum again
     };
     for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.type) + " " + c.rate);
         dialogs.clear();
+        form->StatusBar1->Panels()->Items(0)->SetText("");
         log.Mark();
-        EditRate(form, 8, 0, c.rate);
-        EXPECT_EQ(log.Since("SET").size(), c.sent ? 1u : 0u) << c.rate;
-        EXPECT_EQ(dialogs, c.message ? std::vector<std::string>{c.message} : std::vector<std::string>{}) << c.rate;
+        EditRate(form, 8, c.type, c.rate);
+        EXPECT_EQ(log.Since("SET").size(), c.sent ? 1u : 0u);
+        EXPECT_EQ(dialogs, c.message.empty() ? std::vector<std::string>{} : std::vector<std::string>{c.message});
         if (c.sent) {
             EXPECT_EQ(AgentValue(kCoS + "3", "2.0", SYN_INTEGER), c.rate);
+        } else {
+            EXPECT_TRUE(StatusTexts(form).empty() || StatusTexts(form)[0].empty()) << StatusTexts(form)[0];
         }
     }
 

@@ -2,6 +2,7 @@
 // simulated switch: the columns each write sends (read from the agent's
 // request log), the refusals with their exact texts, and what the windows
 // show.
+#include <functional>
 #include <initializer_list>
 #include <string>
 #include <vector>
@@ -301,38 +302,60 @@ TEST_F(AclWindows, EthernetRuleEditToDenyWritesNoneOfWhatAPermitGets) {
     CloseWindow(form);
 }
 
+// Each case spoils one field of an input that passes every check; that
+// input meets rule 1.1, so passing shows as the duplicate refusal.
 TEST_F(AclWindows, EthernetRuleRefusalsSendNothing) {
-    auto* form = OpenWindow<TEthernetInformationRuleForm>();
+    using Form = TEthernetInformationRuleForm;
+    auto* form = OpenWindow<Form>();
+    const std::string duplicate =
+        "Has already a record with the same Mask ID and Access ID. Please change eithor of them.";
+    const auto field = [](TCheckBox* Form::*box, TEdit* Form::*edit, const char* text) {
+        return [=](Form* f) {
+            (f->*box)->SetChecked(true);
+            (f->*edit)->SetText(text);
+        };
+    };
     const struct {
-        const char* maskId;
-        const char* ethernetType;
-        const char* priority;
-        bool port;
-        const char* message;
+        const char* spoiled;
+        std::function<void(Form*)> spoil;
+        std::string message;
     } cases[] = {
-        {"", "0800", "1", true, "Mask ID must be set."},
-        {"1", "080", "1", true, "Invalid Ethernet Type"},
-        {"1", "08000", "1", true, "Invalid Ethernet Type"},
-        {"1", "08G0", "1", true, "Invalid Ethernet Type"},
-        {"1", "", "1", true, "Some check field is empty"},
-        {"1", "86dd", "8", true, "Priority value should between 0-7"},
-        // No port: refused before the duplicate test of rule 1.1.
-        {"1", "0800", "7", false, "You must choose at least 1 port!"},
+        {"nothing", [](Form*) {}, duplicate},
+        {"no mask ID", [](Form* f) { f->MaskIDEdit->SetText(""); }, "Mask ID must be set."},
+        {"Ethernet type 080", field(&Form::cbxEtherType, &Form::EthTypeEdit, "080"), "Invalid Ethernet Type"},
+        {"Ethernet type 08000", field(&Form::cbxEtherType, &Form::EthTypeEdit, "08000"), "Invalid Ethernet Type"},
+        {"Ethernet type 08G0", field(&Form::cbxEtherType, &Form::EthTypeEdit, "08G0"), "Invalid Ethernet Type"},
+        {"no Ethernet type", field(&Form::cbxEtherType, &Form::EthTypeEdit, ""), "Some check field is empty"},
+        {"priority 8", field(&Form::cbxPriority, &Form::PriorityEdit, "8"), "Priority value should between 0-7"},
+        {"source MAC of 11 digits", field(&Form::cbxSource, &Form::SourceMACEdit, "0011223344A"),
+         "Invalid MAC Address"},
+        {"source MAC with a G", field(&Form::cbxSource, &Form::SourceMACEdit, "00112233445G"), "Invalid MAC Address"},
+        {"destination MAC with colons", field(&Form::cbxDestination, &Form::DestMACEdit, "00:11:22:33"),
+         "Invalid MAC Address"},
+        {"RX rate 156250", field(&Form::cbxRxRate, &Form::RxRateEdit, "156250"), "RX Rate should between 0-156249"},
+        {"RX rate 156249", field(&Form::cbxRxRate, &Form::RxRateEdit, "156249"), duplicate},
+        {"no RX rate", field(&Form::cbxRxRate, &Form::RxRateEdit, ""), "Some check field is empty"},
+        {"no mirror group", field(&Form::MirrorIDCheckBox, &Form::MirrorIDEdit, ""), "Some check field is empty"},
+        {"no DSCP value", field(&Form::cbxValue, &Form::ReplaceDSCPEdit, ""), "Some check field is empty"},
+        // No port: refused before the duplicate test.
+        {"no port", [](Form* f) { f->ClearPickers(); }, "You must choose at least 1 port!"},
     };
     log.Mark();
     for (const auto& c : cases) {
-        SCOPED_TRACE(std::string(c.ethernetType) + " priority " + c.priority);
+        SCOPED_TRACE(c.spoiled);
         dialogs.clear();
         form->ClearRuleFields();
-        form->MaskIDEdit->SetText(c.maskId);
+        for (TCheckBox* box : {form->MirrorIDCheckBox, form->cbxValue}) box->SetChecked(false);
+        form->MaskIDEdit->SetText("1");
         form->AccessEdit->SetText("1");
         form->cbxPermit->SetChecked(true);
         form->cbxEtherType->SetChecked(true);
-        form->EthTypeEdit->SetText(c.ethernetType);
-        Pick(form, form->EnablePriorityComboBox, "enabled", &TEthernetInformationRuleForm::EnablePriorityComboBoxChange);
+        form->EthTypeEdit->SetText("0800");
+        Pick(form, form->EnablePriorityComboBox, "enabled", &Form::EnablePriorityComboBoxChange);
         form->cbxEnablePriority->SetChecked(true);
-        form->PriorityEdit->SetText(c.priority);
-        if (c.port) Tick(form->StaticPorts, 3);
+        form->PriorityEdit->SetText("1");
+        Tick(form->StaticPorts, 3);
+        c.spoil(form);
         form->AddButton->Click();
         EXPECT_EQ(dialogs, std::vector<std::string>{c.message});
     }
@@ -490,6 +513,43 @@ TEST_F(AclWindows, Ipv6RuleRefusesMixedOrMalformedMatchFields) {
         form->edtRuleSrcIpv6addr->SetText(c.source ? c.source : "");
         form->cbxPermit->SetChecked(true);
         Tick(form->Ports, 0);
+        form->AddButton->Click();
+        EXPECT_EQ(dialogs, std::vector<std::string>{c.message});
+    }
+    EXPECT_TRUE(log.Since("SET").empty());
+    CloseWindow(form);
+}
+
+// The received rate's bound, and the fields written whenever checked; an
+// input that passes meets rule 1.1 and is refused as its duplicate.
+TEST_F(AclWindows, Ipv6RuleRefusesAnRxRateAbove156249AndEmptyCheckedFields) {
+    auto* form = OpenWindow<TIpv6RuleForm>();
+    const std::string duplicate =
+        "Has already a record with the same IPv6 Rule ID and Access ID. Please change eithor of them.";
+    const struct {
+        TCheckBox* box;
+        TEdit* edit;
+        const char* text;
+        std::string message;
+    } cases[] = {
+        {form->cbxRxRate, form->RxRateEdit, "156250", "RX Rate should between 0-156249"},
+        {form->cbxRxRate, form->RxRateEdit, "999999", "RX Rate should between 0-156249"},
+        {form->cbxRxRate, form->RxRateEdit, "156249", duplicate},
+        {form->cbxRxRate, form->RxRateEdit, "0", duplicate},
+        {form->cbxRxRate, form->RxRateEdit, "", "Some checked field is empty"},
+        {form->MirrorGroupIDCheckBox, form->edtMirrorGroupID, "", "Some checked field is empty"},
+    };
+    log.Mark();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.box->Name() + " \"" + c.text + "\"");
+        dialogs.clear();
+        form->ClearRuleFields();
+        form->edtRuleID->SetText("1");
+        form->edtRuleAccessID->SetText("1");
+        form->cbxPermit->SetChecked(true);
+        Tick(form->Ports, 0);
+        c.box->SetChecked(true);
+        c.edit->SetText(c.text);
         form->AddButton->Click();
         EXPECT_EQ(dialogs, std::vector<std::string>{c.message});
     }

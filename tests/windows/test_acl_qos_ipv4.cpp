@@ -236,6 +236,22 @@ struct ProfileRefusal {
     std::function<TWinControl*(TIPMaskInformationForm*)> focus;
 };
 
+// Delete removes the selected profile only: with none selected, a listed
+// profile's ID typed, nothing is sent and the profile stays.
+TEST_F(AclIpv4Stack, ProfileDeleteWithoutASelectedRowSendsNothing) {
+    auto* form = OpenWindow<TIPMaskInformationForm>();
+    const int rows = form->ListView1->Items()->Count();
+    ASSERT_GT(rows, 0);
+    form->IPIDEdit->SetText(form->ListView1->Items()->Item(0)->Caption());
+    EXPECT_FALSE(form->BT_Delete->Enabled());
+    log.Mark();
+    form->BT_Delete->Click();
+    EXPECT_TRUE(log.Since("SET").empty()) << log.Since("SET").front();
+    EXPECT_EQ(form->ListView1->Items()->Count(), rows);
+    EXPECT_TRUE(dialogs.empty());
+    CloseWindow(form);
+}
+
 TEST_F(AclIpv4Stack, ProfileRefusalsShowTheirTextAndSendNothing) {
     const std::vector<ProfileRefusal> cases = {
         {"duplicate ID", [](auto* f) { f->IPIDEdit->SetText("3"); },

@@ -661,6 +661,101 @@ TEST_F(PacketContentStack, PayloadRuleDenyEditAndRowStatusChoices) {
     CloseWindow(form);
 }
 
+// Edit and Delete without a row name no rule, and an Edit with every box
+// cleared has nothing to write: nothing is sent, no status is reported.
+TEST_F(PacketContentStack, PayloadRuleSendsNothingWithoutARowOrAnythingToWrite) {
+    auto* form = OpenWindow<PayloadRuleForm>();
+    const struct {
+        const char* state;
+        bool selectRow;
+        TButton* PayloadRuleForm::*button;
+    } cases[] = {
+        {"rule 1.1 selected, every box cleared", true, &PayloadRuleForm::EditButton},
+        {"no row, IDs typed", false, &PayloadRuleForm::EditButton},
+        {"no row, IDs typed", false, &PayloadRuleForm::DeleteButton},
+    };
+    for (const auto& c : cases) {
+        TButton* button = form->*c.button;
+        SCOPED_TRACE(std::string(c.state) + ", " + button->Caption());
+        form->GetButton->Click();
+        if (c.selectRow) SelectRow(RuleRow(form->ListView1, "1", "1"), [&] { form->ListView1Click(form); });
+        form->UncheckButtonClick(form);
+        if (!c.selectRow) {
+            form->ProfileIDEdit->SetText("1");
+            form->AccessIDEdit->SetText("1");
+        }
+        form->StatusBar1->Panels()->Items(0)->SetText("");
+        dialogs.clear();
+        log.Mark();
+        button->Click();
+        EXPECT_TRUE(log.Since("SET").empty()) << log.Since("SET").front();
+        EXPECT_TRUE(dialogs.empty());
+        EXPECT_EQ(form->StatusBar1->Panels()->Items(0)->Text(), "");
+        EXPECT_NE(RuleRow(form->ListView1, "1", "1"), nullptr);
+    }
+    CloseWindow(form);
+}
+
+// A window with its first listed row's keys typed into its key edits while
+// no row is selected, and the button to press.
+struct UnselectedRow {
+    TForm* form;
+    TListView* list;
+    TButton* button;
+};
+
+template <class Form>
+UnselectedRow TypeFirstRowKeys(TButton* Form::*button, std::vector<TEdit* Form::*> keys) {
+    auto* form = OpenWindow<Form>();
+    TListItem* row = form->ListView1->Items()->Item(0);
+    (form->*keys[0])->SetText(row->Caption());
+    if (keys.size() > 1) (form->*keys[1])->SetText(row->SubItems()->Strings(0));
+    return {form, form->ListView1, form->*button};
+}
+
+// Edit and Delete write the selected row only: with none selected, even
+// with a listed row's keys typed, nothing is sent and the row stays.
+TEST_F(PacketContentStack, EditAndDeleteWithoutASelectedRowSendNothing) {
+    const struct {
+        const char* what;
+        std::function<UnselectedRow()> open;
+    } cases[] = {
+        {"packet content profile, Delete",
+         [] { return TypeFirstRowKeys<TPktContentMaskForm>(&TPktContentMaskForm::DeleteButton,
+                                                            {&TPktContentMaskForm::edtProfileID}); }},
+        {"packet content rule, Edit",
+         [] {
+             return TypeFirstRowKeys<TPktContentRuleForm>(
+                 &TPktContentRuleForm::EditButton, {&TPktContentRuleForm::edtProfile, &TPktContentRuleForm::edtAccess});
+         }},
+        {"packet content rule, Delete",
+         [] {
+             return TypeFirstRowKeys<TPktContentRuleForm>(&TPktContentRuleForm::DeleteButton,
+                                                          {&TPktContentRuleForm::edtProfile,
+                                                           &TPktContentRuleForm::edtAccess});
+         }},
+        {"payload profile, Edit",
+         [] { return TypeFirstRowKeys<TUserMaskInfoForm>(&TUserMaskInfoForm::OperButton, {&TUserMaskInfoForm::Edit1}); }},
+        {"payload profile, Delete",
+         [] {
+             return TypeFirstRowKeys<TUserMaskInfoForm>(&TUserMaskInfoForm::DeleteButton, {&TUserMaskInfoForm::Edit1});
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const UnselectedRow window = c.open();
+        const int rows = window.list->Items()->Count();
+        ASSERT_GT(rows, 0);
+        EXPECT_EQ(window.list->Selected(), nullptr);
+        log.Mark();
+        window.button->Click();
+        EXPECT_TRUE(log.Since("SET").empty()) << log.Since("SET").front();
+        EXPECT_EQ(window.list->Items()->Count(), rows);
+        CloseWindow(window.form);
+    }
+    EXPECT_TRUE(dialogs.empty()) << dialogs.front();
+}
+
 TEST(PayloadRuleSize, ScalesItsDesignedPlaceAndSizeAwayFromNinetySixPixelsPerInch) {
     const struct {
         int ppi;

@@ -773,6 +773,58 @@ TEST_F(BridgeControlStack, PortTrunkAddSetAndDeleteOnTheAgent) {
     CloseWindow(form);
 }
 
+TEST_F(BridgeControlStack, PortTrunkWithoutARowIsBackToAddingAndWritesNoTrunk) {
+    using Form = TPortTrunkForm;
+    auto* form = OpenWindow<Form>();
+    auto rowLetGo = [](Form* f) {
+        SelectThenLetGo(f->LV_PortTrunk, "2");
+        EXPECT_TRUE(f->ED_Index->Enabled());
+        EXPECT_EQ(f->ED_Index->Text(), "");
+        EXPECT_EQ(f->UnitEdit->Text(), "");
+        EXPECT_FALSE(Ticked(f->MemberPorts, 64));
+        EXPECT_FALSE(f->SetBtn->Enabled());
+        EXPECT_FALSE(f->BT_Delete->Enabled());
+        EXPECT_TRUE(f->BT_Set->Enabled());
+    };
+    ExpectNothingSent<Form>(form,
+                            {
+                                {"row let go", rowLetGo, &Form::BT_Delete, "Please select trunk group."},
+                                {"row let go", rowLetGo, &Form::SetBtn, "Please select trunk group."},
+                            },
+                            log, dialogs);
+    EXPECT_NE(RowOf(form->LV_PortTrunk, "2"), nullptr);
+    CloseWindow(form);
+}
+
+// Unit 1's boxes are the first 64: a trunk on a single switch is written.
+TEST_F(BridgeControlStandalone, PortTrunkAddWithMembersOnTheSingleSwitchThenDelete) {
+    auto* form = OpenWindow<TPortTrunkForm>();
+    form->ED_Index->SetText("3");
+    form->UnitEdit->SetText("1");
+    form->PortEdit->SetText("17");
+    Choose(form->Combo_Type, "static");
+    form->ComboBox1->SetItemIndex(0);
+    Tick(form->MemberPorts, 16);
+    Tick(form->MemberPorts, 17);
+    log.Mark();
+    form->BT_Set->Click();
+    EXPECT_TRUE(dialogs.empty()) << (dialogs.empty() ? "" : dialogs[0]);
+    EXPECT_EQ(Sets().size(), 2u) << "created, then enabled";
+    EXPECT_EQ(AgentValue(kTrunk + "3", "3", SYN_INTEGER), "17");
+    EXPECT_EQ(AgentValue(kTrunk + "4", "3"), Octets("0000C0", 8));
+    EXPECT_EQ(AgentValue(kTrunk + "7", "3", SYN_INTEGER), "1");
+    TListItem* row = RowOf(form->LV_PortTrunk, "3");
+    ASSERT_NE(row, nullptr);
+    row->SetSelected(true);
+    EXPECT_EQ(form->UnitEdit->Text(), "1");
+    EXPECT_EQ(form->PortEdit->Text(), "17");
+    log.Mark();
+    form->BT_Delete->Click();
+    EXPECT_EQ(Sets(), std::vector<std::string>{kTrunk + "7.3"});
+    EXPECT_EQ(RowOf(form->LV_PortTrunk, "3"), nullptr);
+    CloseWindow(form);
+}
+
 TEST_F(BridgeControlStandalone, PortTrunkCountsUnitOneOnlyAndRefusesUnitTwo) {
     auto* form = OpenWindow<TPortTrunkForm>();
     EXPECT_EQ(form->MemberPorts->PortCheckBoxes->Count(), 64);

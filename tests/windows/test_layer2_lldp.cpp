@@ -14,6 +14,7 @@
 #include "shell/ListViewPanel.h"
 #include "shell/SNMPListViewPanel.h"
 #include "snmp/QvSNMPRequest2Edits.h"
+#include "snmp/QvSNMPSession.h"
 #include "vcl/Buttons.h"
 #include "vcl/ComCtrls.h"
 #include "vcl/Forms.h"
@@ -556,6 +557,62 @@ TEST_F(LldpWindowsSlow, Dot1TxRefusesRefreshAndSetWhileARequestRuns)
     EXPECT_TRUE(log.Since("SET").empty());
     EXPECT_FALSE(log.Since("GETNEXT").empty());
     CloseWindow(form);
+}
+
+// A switch that answers nothing, each try given up after 100 ms.
+class LldpSilentSwitch : public LldpWindows {
+protected:
+    static void SetUpTestSuite() { StartSwitch("stack2", {"--silent"}); }
+    void SetUp() override
+    {
+        WindowTest::SetUp();
+        DefaultTimeout = 10;
+        FillContext();
+    }
+    void TearDown() override
+    {
+        DefaultTimeout = 100;
+        LldpWindows::TearDown();
+    }
+};
+
+// A read that fails says so in the status line, at opening and over the
+// "Ok!" of an earlier read.
+TEST_F(LldpSilentSwitch, AFailedReadShowsItsErrorInTheStatusLine)
+{
+    struct Opened {
+        TFeatureForm* form;
+        TStatusBar* statusBar;
+        TButton* refresh;
+    };
+    auto dot1 = [](TLldpDot1TxForm* f) { return Opened{f, f->StatusBar1, f->RefreshButton}; };
+    const struct {
+        const char* name;
+        std::function<Opened()> open;
+    } windows[] = {
+        {"local-system-data",
+         [] {
+             auto* f = OpenWindow<TLLDPLocSysDataForm>();
+             return Opened{f, f->StatusBar1, f->GetButton};
+         }},
+        {"vlan-name", [dot1] { return dot1(OpenWindow<TLLDPConfigVLANNameForm>()); }},
+        {"protocol-vlan", [dot1] { return dot1(OpenWindow<TLLDPConfigProtocolVLANForm>()); }},
+        {"protocol", [dot1] { return dot1(OpenWindow<TLLDPConfigProtocolForm>()); }},
+    };
+    const std::string timedOut = "(SNMPClass) SNMP request timed out!";
+    for (const auto& w : windows) {
+        SCOPED_TRACE(w.name);
+        const Opened window = w.open();
+        TStatusPanel* status = window.statusBar->Panels()->Items(0);
+        EXPECT_NE(status->Text().find(timedOut), std::string::npos) << "opening: " << status->Text();
+        status->SetText("Get: Ok! Receive at 00:00:00.");
+        window.refresh->Click();
+        ASSERT_TRUE(WaitForReads(window.form));
+        EXPECT_NE(status->Text().find(timedOut), std::string::npos) << "Refresh: " << status->Text();
+        Screenshot(window.form, std::string("layer2-lldp-failed-read-") + w.name + ".png");
+        CloseWindow(window.form);
+    }
+    EXPECT_TRUE(dialogs.empty()) << (dialogs.empty() ? "" : dialogs.front());
 }
 
 // Two Refreshes during the opening walk make one more walk; the list holds

@@ -685,4 +685,38 @@ TEST_F(PortFeatureStack, NlbDeleteReadsOnceAndAnAddressNotOfTwelveDigitsSendsNot
     CloseWindow(form);
 }
 
+// A row let go leaves no key behind: Set and Delete name no entry.
+TEST_F(PortFeatureStack, NlbWritesNoEntryAfterTheRowIsLetGo) {
+    using Form = TNLBUnicastFDBForm;
+    auto* form = OpenWindow<Form>();
+    auto rowLetGo = [](Form* f) {
+        vlantest::SelectThenLetGo(f->LV_dot1qStaticUnicastEntry, "10");
+        EXPECT_TRUE(f->ED_UnicastVID->Text().empty());
+        EXPECT_TRUE(f->ED_UnicastVID->Enabled());
+        EXPECT_FALSE(f->SetBtn->Enabled());
+    };
+    vlantest::ExpectNothingSent<Form>(form,
+                                      {{"row let go", rowLetGo, &Form::SetBtn, nullptr},
+                                       {"row let go", rowLetGo, &Form::DeleteBtn,
+                                        "Please select which entry you want to delete."}},
+                                      log, dialogs);
+    EXPECT_NE(RowOf(form->LV_dot1qStaticUnicastEntry, "10"), nullptr);
+    CloseWindow(form);
+}
+
+// With no row selected the VLAN ID edit names no session: Delete sends nothing.
+TEST_F(PortFeatureStack, RspanDeleteWithoutARowSendsNothing) {
+    using Form = TRSPANForm;
+    auto* form = OpenWindow<Form>();
+    ASSERT_GT(form->ListView1->Items()->Count(), 0);
+    const std::string first = form->ListView1->Items()->Item(0)->Caption();
+    auto rowLetGo = [first](Form* f) { vlantest::SelectThenLetGo(f->ListView1, first); };
+    vlantest::ExpectNothingSent<Form>(form,
+                                      {{"opened", [](Form*) {}, &Form::btnDelete, nullptr},
+                                       {"row let go", rowLetGo, &Form::btnDelete, nullptr}},
+                                      log, dialogs);
+    EXPECT_NE(RowOf(form->ListView1, first), nullptr);
+    CloseWindow(form);
+}
+
 }  // namespace

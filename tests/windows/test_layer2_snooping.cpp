@@ -1,6 +1,8 @@
 // The snooping, multicast VLAN and mirror group windows against the
 // simulated switch: what each window sends, what it refuses, what it shows.
 #include <algorithm>
+#include <functional>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -252,6 +254,58 @@ TEST_F(SnoopingSlowAgent, RefreshDuringTheReReadOfASetStartsNoSecondWalk) {
     }
 }
 
+// The read that follows a Set keeps the window ready but its binder busy:
+// an Add or a Delete meanwhile is refused and sends nothing.
+TEST_F(SnoopingSlowAgent, AddAndDeleteDuringTheReReadOfASetAreRefused) {
+    struct RowWrites {
+        TFeatureForm* form;
+        TListView* list;
+        TButton* set;
+        TButton* add;
+        TButton* remove;
+        std::function<void()> typeNewRow;
+    };
+    const struct {
+        RowWrites (*open)();
+        const char* row;
+        std::string table;
+    } windows[] = {
+        {[] {
+             auto* form = OpenWindow<TIGMPSnoopingStaticGroupForm>();
+             return RowWrites{form, form->LV_IGMPStaticGroupEntry, form->btnSet, form->btnAdd, form->btnDelete,
+                              [form] {
+                                  form->VlanIDEdit->SetText("10");
+                                  form->RepalceIPEdit->SetText("224.9.9.9");
+                              }};
+         },
+         "1", kStaticGroup},
+        {[] {
+             auto* form = OpenWindow<TMirrorGroupForm>();
+             return RowWrites{form, form->ListView1, form->btnSet, form->btnAdd, form->btnDelete,
+                              [form] { form->ED_GroupID->SetText("3"); }};
+         },
+         "1", M + "2.10.5.1."},
+    };
+    for (const auto& w : windows) {
+        const RowWrites window = w.open();
+        SCOPED_TRACE(window.form->Name());
+        for (TButton* button : {window.add, window.remove}) {
+            SCOPED_TRACE(button->Caption());
+            RowOf(window.list, w.row)->SetSelected(true);
+            log.Mark();
+            window.set->Click();
+            ASSERT_TRUE(window.form->DataComplete);
+            if (button == window.add) window.typeNewRow();
+            dialogs.clear();
+            button->Click();
+            EXPECT_EQ(dialogs, std::vector<std::string>{"Get data not complete"});
+            ASSERT_TRUE(WaitForReads(window.form));
+            EXPECT_EQ(CountUnder(log, "SET", w.table), 1u) << "the Set's alone";
+        }
+        CloseWindow(window.form);
+    }
+}
+
 // ---- router ports ----
 
 void Untick(TStackingPortUitForm* picker, int box) {
@@ -481,7 +535,7 @@ TEST_F(SnoopingStack, DataDrivenRefusedClearIsShownAndTheTableIsReadAgain) {
     }
 }
 
-TEST_F(SnoopingSlowAgent, DataDrivenRefusesRefreshAndSetWhileAWalkRunsEvenAfterStop) {
+TEST_F(SnoopingSlowAgent, DataDrivenRefusesRefreshAndSetWhileAWalkRunsButNotAfterStop) {
     for (const auto& w : kDataDriven) {
         SCOPED_TRACE(w.clearGroup);
         TDataDrivenLearningGroupForm* form = w.open(false);
@@ -493,8 +547,9 @@ TEST_F(SnoopingSlowAgent, DataDrivenRefusesRefreshAndSetWhileAWalkRunsEvenAfterS
         EXPECT_TRUE(form->DataComplete) << "Stop makes the window ready at once";
         dialogs.clear();
         form->btnGet->Click();
-        EXPECT_EQ(dialogs, std::vector<std::string>{"Get data not complete!"}) << "the stopped walk still ends";
+        EXPECT_TRUE(dialogs.empty()) << "Stop frees the binder: Refresh works at once";
         ASSERT_TRUE(WaitForReads(form));
+        EXPECT_EQ(form->ListView1->Items()->Count(), 2) << "the stopped walk's late reply adds no row";
         log.Mark();
         dialogs.clear();
         form->btnGet->Click();
@@ -644,6 +699,57 @@ TEST_F(SnoopingStack, MulticastVlanSetWritesAnEmptiedPortListAndLeavesUntouchedE
     CloseWindow(form);
 }
 
+// Every re-read lets the row go: the editor is back in add mode, where the
+// range, the replacement address and the state are locked and not sent.
+TEST_F(SnoopingStack, MulticastVlanIsBackInAddModeAfterEveryReRead) {
+    using Form = TISMVLANForm;
+    auto* form = OpenWindow<Form>();
+    auto expectAddMode = [](Form* f, const char* after) {
+        SCOPED_TRACE(after);
+        for (TWinControl* locked : std::initializer_list<TWinControl*>{f->cbxRangeState, f->edtSourceIP,
+                                                                       f->edtRangeName, f->cbxVLANState})
+            EXPECT_FALSE(locked->Enabled()) << locked->Name();
+        EXPECT_TRUE(f->edtSourceIP->Text().empty());
+        EXPECT_TRUE(f->cbxVLANState->Text().empty());
+        EXPECT_TRUE(f->AddBtn->Enabled());
+        EXPECT_FALSE(f->SetBtn->Enabled());
+        EXPECT_FALSE(f->DeleteBtn->Enabled());
+    };
+    const struct {
+        const char* after;
+        TButton* Form::*button;
+    } reReads[] = {{"Refresh", &Form::RefreshBtn}, {"Set", &Form::SetBtn}};
+    for (const auto& r : reReads) {
+        RowOf(form->lvISMVLAN, "100")->SetSelected(true);
+        ASSERT_TRUE(form->cbxVLANState->Enabled());
+        (form->*r.button)->Click();
+        ASSERT_TRUE(WaitForReads(form));
+        expectAddMode(form, r.after);
+    }
+
+    form->ED_VLANID->SetText("30");
+    form->ED_VLANName->SetText("m30");
+    log.Mark();
+    form->AddBtn->Click();
+    ASSERT_TRUE(WaitForReads(form));
+    EXPECT_EQ(log.Since("SET"), Columns(kMulticastVlan, {2, 9, 10, 11, 12, 13}, "30"));
+    expectAddMode(form, "Add");
+    RowOf(form->lvISMVLAN, "30")->SetSelected(true);
+    form->DeleteBtn->Click();
+    ASSERT_TRUE(WaitForReads(form));
+    ASSERT_EQ(RowOf(form->lvISMVLAN, "30"), nullptr);
+    expectAddMode(form, "Delete");
+
+    auto rowLetGo = [](Form* f) {
+        SelectThenLetGo(f->lvISMVLAN, "100");
+    };
+    ExpectNothingSent<Form>(form, {{"row let go", rowLetGo, &Form::SetBtn, nullptr},
+                                   {"row let go", rowLetGo, &Form::DeleteBtn, nullptr}},
+                            log, dialogs);
+    EXPECT_NE(RowOf(form->lvISMVLAN, "100"), nullptr);
+    CloseWindow(form);
+}
+
 // ---- mirror groups ----
 
 const std::string kMirror = M + "2.10.5.1.";
@@ -699,6 +805,51 @@ TEST_F(SnoopingStack, MirrorGroupIsCreatedByItsStatusAloneThenSetThenDeleted) {
     EXPECT_EQ(form->StaticText1->Caption(), "1");
     EXPECT_TRUE(dialogs.empty());
     CloseWindow(form);
+}
+
+// With no row selected the editor names no group: Set and Delete write
+// nothing.
+TEST_F(SnoopingStack, StaticAndMirrorGroupsWriteNoGroupWithoutARow) {
+    using Static = TIGMPSnoopingStaticGroupForm;
+    auto* statics = OpenWindow<Static>();
+    auto staticLetGo = [](Static* f) {
+        SelectThenLetGo(f->LV_IGMPStaticGroupEntry, "1");
+    };
+    ExpectNothingSent<Static>(statics, {{"opened", [](Static*) {}, &Static::btnDelete, nullptr},
+                                        {"row let go", staticLetGo, &Static::btnDelete, nullptr}},
+                              log, dialogs);
+    CloseWindow(statics);
+
+    using Mirror = TMirrorGroupForm;
+    auto* mirror = OpenWindow<Mirror>();
+    auto mirrorLetGo = [](Mirror* f) {
+        SelectThenLetGo(f->ListView1, "1");
+    };
+    ExpectNothingSent<Mirror>(mirror, {{"opened", [](Mirror*) {}, &Mirror::btnSet, nullptr},
+                                       {"opened", [](Mirror*) {}, &Mirror::btnDelete, nullptr},
+                                       {"row let go", mirrorLetGo, &Mirror::btnSet, nullptr},
+                                       {"row let go", mirrorLetGo, &Mirror::btnDelete, nullptr}},
+                              log, dialogs);
+    EXPECT_NE(RowOf(mirror->ListView1, "1"), nullptr);
+    CloseWindow(mirror);
+}
+
+// The data-driven twins and the MLD router ports write the selected row's
+// settings: without a row Set sends nothing.
+TEST_F(SnoopingStack, DataDrivenAndRouterPortSetsWriteNothingWithoutARow) {
+    using DataDriven = TDataDrivenLearningGroupForm;
+    using RouterPorts = TSnoopingRouterPortsForm;
+    const std::vector<UnnamedRowPress<DataDriven>> dataDrivenPresses = {
+        {"opened", [](DataDriven*) {}, &DataDriven::btnSet, nullptr}};
+    for (DataDriven* form : std::initializer_list<DataDriven*>{OpenWindow<TIGMPSnoopingDataDrivenLearingGroupForm>(),
+                                                               OpenWindow<TMLDSnoopingDataDrivenLearingGroupForm>()}) {
+        SCOPED_TRACE(form->Name());
+        ExpectNothingSent<DataDriven>(form, dataDrivenPresses, log, dialogs);
+        CloseWindow(form);
+    }
+    RouterPorts* mld = OpenWindow<TMLD_SnoopingRouterPortsForm>();
+    ExpectNothingSent<RouterPorts>(mld, {{"opened", [](RouterPorts*) {}, &RouterPorts::btnSet, nullptr}}, log, dialogs);
+    CloseWindow(mld);
 }
 
 }  // namespace

@@ -370,4 +370,17 @@ TEST_F(VlanStack, TheMenuItemsOpenTheirWindowsWithTitleAndAddress) {
     EXPECT_TRUE(dialogs.empty()) << dialogs.front();
 }
 
+// With no row selected the VLAN ID edit names no VLAN: Delete sends nothing.
+TEST_F(VlanStack, StaticVlanDeleteWithoutARowSendsNothing) {
+    using Form = TVlanStaticForm;
+    auto* form = OpenWindow<Form>();
+    auto rowLetGo = [](Form* f) { SelectThenLetGo(f->LV_dot1qVlanStaticEntry, "10"); };
+    ExpectNothingSent<Form>(form,
+                            {{"opened", [](Form*) {}, &Form::DeleteBtn, nullptr},
+                             {"row let go", rowLetGo, &Form::DeleteBtn, nullptr}},
+                            log, dialogs);
+    EXPECT_NE(RowOf(form->LV_dot1qVlanStaticEntry, "10"), nullptr);
+    CloseWindow(form);
+}
+
 }  // namespace

@@ -409,6 +409,78 @@ TEST_F(VlanxStack, ForwardAllSetWritesStaticAndForbiddenPortsOfTheSelectedVlan) 
     CloseWindow(form);
 }
 
+// ---- writes naming no row ----
+
+TEST_F(VlanxStack, StaticFilteringWritesNoEntryWithAnEmptyKeyOrWithoutARow) {
+    using Form = TMulticastFilterInformationForm;
+    auto* form = OpenWindow<Form>();
+    auto keys = [](const char* vlan, const char* mac) {
+        return [vlan, mac](Form* f) {
+            f->ED_MulticastVID->SetText(vlan);
+            f->ED_MACAddress->SetText(mac);
+            Choose(f->Status, "permanent");
+        };
+    };
+    auto rowLetGo = [](Form* f) {
+        SelectThenLetGo(f->LV_dot1qStaticMulticastEntry, "1");
+        EXPECT_TRUE(f->ED_MACAddress->Enabled()) << "back in the entry state";
+        EXPECT_TRUE(f->ED_MACAddress->Text().empty());
+        EXPECT_FALSE(f->SetBtn->Enabled());
+        EXPECT_FALSE(f->btnDelete->Enabled());
+    };
+    ExpectNothingSent<Form>(form,
+                            {
+                                {"both keys empty", keys("", ""), &Form::AddBtn, "Please input VLAN ID and MAC Address!"},
+                                {"no MAC", keys("1", ""), &Form::AddBtn, "Please input VLAN ID and MAC Address!"},
+                                {"no VLAN ID", keys("", "01005E000009"), &Form::AddBtn,
+                                 "Please input VLAN ID and MAC Address!"},
+                                {"row let go", rowLetGo, &Form::SetBtn, nullptr},
+                                {"row let go", rowLetGo, &Form::btnDelete, nullptr},
+                            },
+                            log, dialogs);
+    EXPECT_EQ(form->LV_dot1qStaticMulticastEntry->Items()->Count(), 2);
+    CloseWindow(form);
+
+    // The unicast twin: a row let go is not deleted by the keys it left.
+    using Unicast = TUnicastFilterInformationForm;
+    auto* unicast = OpenWindow<Unicast>();
+    auto unicastLetGo = [](Unicast* f) {
+        SelectThenLetGo(f->LV_dot1qStaticUnicastEntry, "1");
+        EXPECT_TRUE(f->ED_UnicastVID->Text().empty());
+        EXPECT_FALSE(f->DeleteBtn->Enabled());
+    };
+    ExpectNothingSent<Unicast>(
+        unicast, {{"row let go", unicastLetGo, &Unicast::DeleteBtn, "Please select which entry you want to delete."}},
+        log, dialogs);
+    EXPECT_EQ(unicast->LV_dot1qStaticUnicastEntry->Items()->Count(), 2);
+    CloseWindow(unicast);
+}
+
+TEST_F(VlanxStack, ForwardAllSetIsOffAndSendsNothingWithoutAVlan) {
+    using Form = TMulticastForwardingInformationForm;
+    auto* form = OpenWindow<Form>();
+    auto opened = [](Form* f) { EXPECT_FALSE(f->SetBtn->Enabled()); };
+    auto refreshed = [](Form* f) {
+        f->RefreshBtn->Click();
+        ASSERT_TRUE(WaitForReads(f));
+        EXPECT_FALSE(f->SetBtn->Enabled());
+    };
+    auto rowLetGo = [](Form* f) {
+        SelectRow(f->LV_dot1qForwardUnregisteredEntry, 0);
+        EXPECT_TRUE(f->SetBtn->Enabled());
+        f->LV_dot1qForwardUnregisteredEntry->SetSelected(nullptr);
+        EXPECT_FALSE(f->SetBtn->Enabled());
+    };
+    ExpectNothingSent<Form>(form,
+                            {
+                                {"opened", opened, &Form::SetBtn, nullptr},
+                                {"refreshed", refreshed, &Form::SetBtn, nullptr},
+                                {"row let go", rowLetGo, &Form::SetBtn, nullptr},
+                            },
+                            log, dialogs);
+    CloseWindow(form);
+}
+
 TEST_F(VlanxStack, GroupTableShowsEgressAndLearntPortsOfARow) {
     auto* form = OpenWindow<TTpGroupDestinationForwardedForm>();
     EXPECT_EQ(form->StaticText1->Caption(), "2");

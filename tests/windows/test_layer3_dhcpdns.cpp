@@ -2,6 +2,8 @@
 // screening permit windows against the simulated switch: what each sends to
 // the agent, what it refuses, and what it shows.
 #include <cstdio>
+#include <functional>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -75,6 +77,20 @@ protected:
 class DhcpDnsSlowSwitch : public DhcpDnsWindows {
 protected:
     static void SetUpTestSuite() { StartWithLog("stack2", {"--delay", "150"}); }
+};
+
+// A switch that answers nothing, 100 ms a try.
+class DhcpDnsSilentSwitch : public DhcpDnsWindows {
+protected:
+    static void SetUpTestSuite() { StartSwitch("stack2", {"--silent"}); }
+    void SetUp() override {
+        DefaultTimeout = 10;
+        DhcpDnsWindows::SetUp();
+    }
+    void TearDown() override {
+        DefaultTimeout = 100;
+        DhcpDnsWindows::TearDown();
+    }
 };
 
 TEST(DhcpDnsTables, TheWindowsColumnsMatchTheirTables) {
@@ -169,6 +185,91 @@ TEST_F(DhcpDnsStack, PoolEditWritesExactlyTheCheckedFields) {
     EXPECT_EQ(AgentValue(kPool + "2", Name("pool2"), SYN_IPADDRESS), "192.168.2.0");
     EXPECT_TRUE(form->DataComplete);
     EXPECT_TRUE(dialogs.empty());
+    CloseWindow(form);
+}
+
+// The pool dialog's writes of nothing, of a nameless pool and of values the
+// switch cannot take: each refused with its message, the dialog open, no SET.
+TEST_F(DhcpDnsStack, PoolDialogRefusesANamelessPoolAWriteOfNothingAndValuesNotGiven) {
+    struct Case {
+        const char* state;
+        std::function<void(TDHCPPoolEdtForm*)> prepare;
+        const char* message;
+    };
+    const Case adds[] = {
+        {"Add with no name", [](TDHCPPoolEdtForm* d) { d->edtName->SetText(""); }, "Please input Pool Name."},
+    };
+    const Case edits[] = {
+        {"Edit, no box checked", nullptr, "Please check at least one item."},
+        {"Edit, address checked and emptied",
+         [](TDHCPPoolEdtForm* d) {
+             d->cbxAddress->SetChecked(true);
+             d->edtAddress->SetText("");
+         },
+         "Some Checked fields are empty."},
+        {"Edit, lease hour 24",
+         [](TDHCPPoolEdtForm* d) {
+             d->cbxAddress->SetChecked(false);
+             d->cbxHour->SetChecked(true);
+             d->edtHour->SetText("24");
+         },
+         " Please enter a number between 0 and 23!"},
+        {"Edit, lease minute 60",
+         [](TDHCPPoolEdtForm* d) {
+             d->edtHour->SetText("1");
+             d->cbxHour->SetChecked(false);
+             d->cbxMinute->SetChecked(true);
+             d->edtMinute->SetText("60");
+         },
+         " Please enter a number between 0 and 59!"},
+    };
+    auto runAll = [this](const Case* cases, std::size_t count) {
+        return [this, cases, count](TForm* shown) {
+            auto* d = static_cast<TDHCPPoolEdtForm*>(shown);
+            for (std::size_t i = 0; i < count; ++i) {
+                if (cases[i].prepare) cases[i].prepare(d);
+                dialogs.clear();
+                d->btnSet->Click();
+                EXPECT_EQ(dialogs, std::vector<std::string>{cases[i].message}) << cases[i].state;
+                EXPECT_EQ(d->ModalResult(), mrNone) << cases[i].state << ": the dialog stays open";
+            }
+            d->Close();
+        };
+    };
+    auto* form = OpenWindow<TDHCPPoolForm>();
+    log.Mark();
+    OnNextModalForm(runAll(adds, std::size(adds)));
+    form->btnAdd->Click();
+    RowOf(form->ListView1, "pool2")->SetSelected(true);
+    OnNextModalForm(runAll(edits, std::size(edits)));
+    form->btnEdit->Click();
+    ASSERT_TRUE(WaitForReads(form));
+    EXPECT_TRUE(log.Since("SET").empty());
+    EXPECT_EQ(form->StaticText1->Caption(), "2");
+    CloseWindow(form);
+}
+
+TEST_F(DhcpDnsSlowSwitch, PoolDeleteDuringTheReadAfterAnEditIsRefusedAndSendsNothing) {
+    auto* form = OpenWindow<TDHCPPoolForm>();
+    RowOf(form->ListView1, "pool2")->SetSelected(true);
+    log.Mark();
+    // An Edit that writes the domain the pool has: its read waits its turn.
+    OnNextModalForm([](TForm* shown) {
+        auto* dialog = static_cast<TDHCPPoolEdtForm*>(shown);
+        dialog->cbxDomain->SetChecked(true);
+        dialog->btnSet->Click();
+    });
+    form->btnEdit->Click();
+    ASSERT_FALSE(form->DataComplete) << "the read after the Edit is under way";
+    TListItem* row = RowOf(form->ListView1, "pool2");
+    ASSERT_NE(row, nullptr) << "still listed while the set and the read wait";
+    row->SetSelected(true);
+    form->btnDel->Click();
+    EXPECT_EQ(dialogs, std::vector<std::string>{"Get data not complete"});
+    EXPECT_TRUE(form->btnDel->Enabled()) << "a refused Delete stays on";
+    ASSERT_TRUE(WaitForReads(form));
+    EXPECT_EQ(log.Since("SET").size(), 1u) << "the Edit's alone";
+    EXPECT_NE(RowOf(form->ListView1, "pool2"), nullptr);
     CloseWindow(form);
 }
 
@@ -322,37 +423,46 @@ TEST_F(DhcpDnsStack, RelayAddsAFourthServerToAnInterfaceWithThree) {
 // malformed row: both dialogs refuse it and send nothing.
 const char* const kBadAddresses[] = {"10.1.1", "10.1.1.x", "10.1.1.1.1", ""};
 
-TEST_F(DhcpDnsStack, RelayAndDnsDialogsRefuseAnAddressThatIsNotDottedIPv4) {
+TEST_F(DhcpDnsStack, RelayAndDnsDialogsRefuseAnEmptyNameAndAnAddressThatIsNotDottedIPv4) {
+    struct Case {
+        bool named;
+        std::string address;
+        const char* relayMessage;
+        const char* dnsMessage;
+    };
+    std::vector<Case> cases = {{false, "10.9.9.9", "Please input Interface Name.", "Please input Domain Name."}};
+    for (const char* address : kBadAddresses)
+        cases.push_back({true, address, "Please input a valid IP", "Please input a valid IP"});
     auto* relay = OpenWindow<TBOOTCtrlTableForm>();
     auto* dns = OpenWindow<TDNSCtrlForm>();
     log.Mark();
-    for (const char* address : kBadAddresses) {
-        SCOPED_TRACE(address);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.address);
         dialogs.clear();
         OnNextModalForm([&](TForm* shown) {
             auto* dialog = static_cast<TNewBootpCtrlForm*>(shown);
-            dialog->Edit1->SetText("vlan20");
-            dialog->Edit2->SetText(address);
+            dialog->Edit1->SetText(c.named ? "vlan20" : "");
+            dialog->Edit2->SetText(c.address);
             dialog->DeleteBtn->Click();
             EXPECT_TRUE(dialog->Visible());
-            EXPECT_TRUE(dialog->Edit2->Focused());
+            EXPECT_TRUE((c.named ? dialog->Edit2 : dialog->Edit1)->Focused());
             dialog->BitBtn1->Click();
         });
         relay->AddBtn->Click();
-        EXPECT_EQ(dialogs, std::vector<std::string>{"Please input a valid IP"});
+        EXPECT_EQ(dialogs, std::vector<std::string>{c.relayMessage});
 
         dialogs.clear();
         OnNextModalForm([&](TForm* shown) {
             auto* dialog = static_cast<TDNSCtrlAddForm*>(shown);
-            dialog->edtName->SetText("host9.lab");
-            dialog->edtIP->SetText(address);
+            dialog->edtName->SetText(c.named ? "host9.lab" : "");
+            dialog->edtIP->SetText(c.address);
             dialog->btnAdd->Click();
             EXPECT_TRUE(dialog->Visible());
-            EXPECT_TRUE(dialog->edtIP->Focused());
+            EXPECT_TRUE((c.named ? dialog->edtIP : dialog->edtName)->Focused());
             dialog->btnClose->Click();
         });
         dns->btnAdd->Click();
-        EXPECT_EQ(dialogs, std::vector<std::string>{"Please input a valid IP"});
+        EXPECT_EQ(dialogs, std::vector<std::string>{c.dnsMessage});
     }
     WaitForReads(relay);
     WaitForReads(dns);
@@ -440,13 +550,14 @@ TEST_F(DhcpDnsSlowSwitch, DnsAddAndDeletePressedWhileTheBinderIsBusyTakeEffect) 
     const std::string first = kDns + "3." + Name("host8.lab") + ".192.0.2.8";
     const std::string second = kDns + "3." + Name("host1.lab") + ".192.0.2.1";
 
-    // Add pressed during a walk: the walk is stopped and the write sent.
+    // Add pressed during a walk: the walk is stopped at once and the write sent.
     DnsAdd(form, log, "host8.lab", "192.0.2.8", true);
-    // Delete pressed while that write is under way (a walk clears the list,
-    // so a row can be selected only while the binder writes).
     ASSERT_TRUE(form->DnsRequest->Busy);
-    TListItem* row = RowOf(form->ListView1, "host1.lab");
-    ASSERT_NE(row, nullptr);
+    // Delete pressed during the read that follows the write, on a row it
+    // has shown already.
+    TListItem* row = nullptr;
+    ASSERT_TRUE(kvxtest::PumpUntil([&] { return (row = RowOf(form->ListView1, "host1.lab")) != nullptr; }));
+    ASSERT_TRUE(form->DnsRequest->Busy);
     row->SetSelected(true);
     form->btnDelete->Click();
     ASSERT_TRUE(WaitForReads(form));
@@ -571,6 +682,17 @@ TEST_F(DhcpDnsStack, PermitRefusesBadKeysAndNoPortWithItsMessages) {
         EXPECT_EQ(form->edtIpAddr->Text(), c.ip) << "the inputs keep their contents";
     }
     EXPECT_TRUE(log.Since("SET").empty());
+    CloseWindow(form);
+}
+
+TEST_F(DhcpDnsSilentSwitch, RelayFailedReadReplacesAnEarlierOk) {
+    auto* form = OpenWindow<TBOOTCtrlTableForm>();
+    form->StatusBar1->Panels()->Items(0)->SetText("Get: Ok! Receive at 00:00:00.");
+    form->RefreshBtn->Click();
+    ASSERT_TRUE(WaitForReads(form));
+    EXPECT_NE(StatusOf(form).find("(SNMPClass) SNMP request timed out!"), std::string::npos) << StatusOf(form);
+    EXPECT_TRUE(form->DataComplete);
+    EXPECT_TRUE(dialogs.empty());
     CloseWindow(form);
 }
 

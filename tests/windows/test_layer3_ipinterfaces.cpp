@@ -223,6 +223,8 @@ TEST_F(IpCtrl, APrimaryInterfaceGoesOnlyAfterItsSecondaryOne) {
         d->edtMask->SetText("255.255.255.0");
         d->edtVlan->SetText("v40");
         d->CheckButtonClick(nullptr);
+        d->cbxAutoState->SetItemIndex(1);
+        d->IPMTUEdit->SetText("1500");
     });
     Add(form, [](TIPCtrlEdtForm* d) {
         d->edtInterface->SetText("s40");
@@ -232,6 +234,7 @@ TEST_F(IpCtrl, APrimaryInterfaceGoesOnlyAfterItsSecondaryOne) {
         d->cbxSecondary->SetItemIndex(0);  // true
         d->cbxSecondaryChange(nullptr);
         d->CheckButtonClick(nullptr);
+        d->IPMTUEdit->SetText("1500");
         EXPECT_FALSE(d->DHCPv6CheckBox->Checked()) << "a secondary interface has no DHCPv6 state";
         EXPECT_FALSE(d->cbxAutoState->Enabled());
     });
@@ -358,6 +361,77 @@ TEST_F(IpCtrl, AddChecksRunInTheirOrderWithTheirMessages) {
     form->btnAdd->Click();
     WaitForReads(form);
     EXPECT_TRUE(log.Since("SET").empty());
+    CloseWindow(form);
+}
+
+// Writes of nothing, and of values the dialog was never given: each refused
+// with its message, the dialog open, no SET.
+TEST_F(IpCtrl, TheDialogRefusesAWriteOfNothingOrOfValuesNotGiven) {
+    struct Case {
+        const char* state;
+        std::function<void(TIPCtrlEdtForm*)> prepare;
+        const char* message;
+    };
+    const char* const kMtuRange = " Please enter a number between 512 and 1712!";
+    auto checkAll = [](TIPCtrlEdtForm* d) { d->CheckButtonClick(nullptr); };
+    const Case adds[] = {
+        {"Clear Checks", [](TIPCtrlEdtForm* d) { d->UncheckButtonClick(nullptr); },
+         "Please check at least one item."},
+        {"Check All, Auto State unchosen",
+         [checkAll](TIPCtrlEdtForm* d) {
+             checkAll(d);
+             d->cbxAutoState->SetItemIndex(-1);
+         },
+         "Please choose IPv6 Link Local Auto State"},
+        {"Check All, MTU empty",
+         [checkAll](TIPCtrlEdtForm* d) {
+             checkAll(d);
+             d->cbxAutoState->SetItemIndex(1);
+             d->IPMTUEdit->SetText("");
+         },
+         kMtuRange},
+        {"MTU above its range", [](TIPCtrlEdtForm* d) { d->IPMTUEdit->SetText("2000"); }, kMtuRange},
+        {"MTU below its range", [](TIPCtrlEdtForm* d) { d->IPMTUEdit->SetText("511"); }, kMtuRange},
+    };
+    const Case edits[] = {
+        {"Edit, no box checked", nullptr, "Please check at least one item."},
+        {"Edit, MTU checked and emptied",
+         [](TIPCtrlEdtForm* d) {
+             d->MTUCheckBox->SetChecked(true);
+             d->IPMTUEdit->SetText("");
+         },
+         kMtuRange},
+        {"Edit, address checked and emptied",
+         [](TIPCtrlEdtForm* d) {
+             d->MTUCheckBox->SetChecked(false);
+             d->IPAddressCheckBox->SetChecked(true);
+             d->edtIPAddr->SetText("");
+         },
+         "Please input valid IP Address."},
+    };
+    auto run = [this](TIPCtrlEdtForm* d, const Case& c) {
+        if (c.prepare) c.prepare(d);
+        dialogs.clear();
+        d->btnSet->Click();
+        EXPECT_EQ(dialogs, std::vector<std::string>{c.message}) << c.state;
+        EXPECT_EQ(d->ModalResult(), mrNone) << c.state << ": the dialog stays open";
+    };
+    auto* form = Open();
+    log.Mark();
+    InDialog<TIPCtrlEdtForm>([&](TIPCtrlEdtForm* d) {
+        d->edtInterface->SetText("n5");
+        d->edtVlan->SetText("v50");
+        for (const Case& c : adds) run(d, c);
+    });
+    form->btnAdd->Click();
+    RowOf(form->ListView1, "ip10")->SetSelected(true);
+    InDialog<TIPCtrlEdtForm>([&](TIPCtrlEdtForm* d) {
+        for (const Case& c : edits) run(d, c);
+    });
+    form->btnEdit->Click();
+    ASSERT_TRUE(WaitForReads(form));
+    EXPECT_TRUE(log.Since("SET").empty());
+    EXPECT_EQ(RowOf(form->ListView1, "n5"), nullptr);
     CloseWindow(form);
 }
 
@@ -511,6 +585,7 @@ TEST_F(IpStaticRoute, TheDialogRefusesInOrderAndFocusesTheRefusedEdit) {
         const char* metric;
         const char* message;
         const char* focused;
+        const char* weight = "";
     };
     const std::string itself = AgentAddressText;
     const Case cases[] = {
@@ -526,6 +601,7 @@ TEST_F(IpStaticRoute, TheDialogRefusesInOrderAndFocusesTheRefusedEdit) {
         {"10.3.0.0", "255.255.0.0", "10.90.90.256", "", "Please input a valid ip", "NextHopEdit"},
         {"10.3.0.0", "255.255.0.0", "10.90.90.2", "0", "Metric should between 1-65535", "MetricEdit"},
         {"10.3.0.0", "255.255.0.0", "10.90.90.2", "65536", "Metric should between 1-65535", "MetricEdit"},
+        {"10.3.0.0", "255.255.0.0", "10.90.90.2", "", "Weight should between 0-4", "edtWeight", "5"},
     };
     auto* form = OpenWindow<TIpStaticRouteForm>();
     log.Mark();
@@ -536,6 +612,7 @@ TEST_F(IpStaticRoute, TheDialogRefusesInOrderAndFocusesTheRefusedEdit) {
             d->MaskEdit->SetText(c.mask);
             d->NextHopEdit->SetText(c.nextHop);
             d->MetricEdit->SetText(c.metric);
+            d->edtWeight->SetText(c.weight);
             d->SetButton->Click();
             EXPECT_EQ(dialogs, std::vector<std::string>{c.message}) << c.destination << " " << c.nextHop;
             ASSERT_NE(d->ActiveControl(), nullptr);

@@ -2,6 +2,7 @@
 // interface and OSPF ECMP hash windows against the simulated switch: what
 // each sends to the agent, what it refuses, and what it shows.
 #include <cstdio>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -624,6 +625,151 @@ TEST_F(Routing, EcmpExclusionRuleAndSetCheckedSendsTheCheckedObjectsOnly) {
     form->SetButton->Click();
     EXPECT_EQ(AgentValue(kEcmp + "6", "0", SYN_INTEGER), "1");
     EXPECT_TRUE(dialogs.empty());
+    CloseWindow(form);
+}
+
+// ---- writes of what the user never named ----
+
+// A press that must be refused: how the window is brought to the state
+// (may write), the press, and its one message; the press sends no SET.
+struct Refusal {
+    const char* state;
+    std::function<void()> prepare;
+    std::function<void()> press;
+    const char* message;
+};
+
+void ExpectRefused(RequestLog& log, std::vector<std::string>& dialogs, const std::vector<Refusal>& refusals) {
+    for (const Refusal& r : refusals) {
+        if (r.prepare) r.prepare();
+        dialogs.clear();
+        log.Mark();
+        r.press();
+        EXPECT_EQ(dialogs, std::vector<std::string>{r.message}) << r.state;
+        EXPECT_TRUE(log.Since("SET").empty()) << r.state;
+    }
+}
+
+TEST_F(Routing, RedistributionWritesNeedBothProtocolsAndAType) {
+    auto* form = OpenWindow<TRouteRedistributForm>();
+    auto add = [form] { form->AddBtn->Click(); };
+    auto refresh = [form] {
+        form->RefreshBtn->Click();
+        EXPECT_TRUE(WaitForReads(form));
+    };
+    ExpectRefused(
+        log, dialogs,
+        {
+            {"just opened", nullptr, add, "Please choose Source Protocol."},
+            {"after Refresh", refresh, add, "Please choose Source Protocol."},
+            {"after a Set",
+             [form] {
+                 ClickRow(form, RuleOf(form, "rip", "bgp"));
+                 form->EditBtn->Click();
+                 EXPECT_TRUE(WaitForReads(form));
+             },
+             add, "Please choose Source Protocol."},
+            {"source alone", [form] { form->Src_ComboBox->SetText("local"); }, add,
+             "Please choose Destination Protocol."},
+            {"no type", [form] { ChooseProtocols(form, "local", "rip"); }, add, "Please choose Type."},
+            {"a row's type, then Refresh",
+             [form, refresh] {
+                 ClickRow(form, RuleOf(form, "rip", "bgp"));
+                 refresh();
+                 ChooseProtocols(form, "local", "rip");
+             },
+             add, "Please choose Type."},
+            {"a metric past 32 bits",
+             [form] {
+                 ChooseProtocols(form, "local", "rip");
+                 form->RadioButtons[1]->SetChecked(true);
+                 form->MetricEdit->SetText("4294967297");
+             },
+             add, " Please enter a number between 0 and 4294967295!"},
+        });
+    EXPECT_EQ(RuleOf(form, "local", "rip"), nullptr);
+    CloseWindow(form);
+}
+
+TEST_F(Routing, PolicyRouteRefusesANamelessRuleAndValuesOutsideTheirRanges) {
+    auto* form = OpenWindow<TPolicyRouteForm>();
+    // Selected afresh, so that the row's own values fill the entry again.
+    auto selectWeb = [form] {
+        form->ListView1->SetSelected(nullptr);
+        ClickRow(form, RowOf(form->ListView1, "web"));
+    };
+    ExpectRefused(log, dialogs,
+                  {
+                      {"Add with no name", nullptr, [form] { form->AddButton->Click(); }, "Please input Name."},
+                      {"Set with the profile emptied",
+                       [form, selectWeb] {
+                           selectWeb();
+                           form->PIDEdit->SetText("");
+                       },
+                       [form] { form->SetButton->Click(); }, " Please enter a number between 1 and 14!"},
+                      {"Set with access ID 0",
+                       [form, selectWeb] {
+                           selectWeb();
+                           form->AIDEdit->SetText("0");
+                       },
+                       [form] { form->SetButton->Click(); }, " Please enter a number between 1 and 128!"},
+                      {"Set with the next hop emptied",
+                       [form, selectWeb] {
+                           selectWeb();
+                           form->HopEdit->SetText("");
+                       },
+                       [form] { form->SetButton->Click(); }, "Please input a valid IP"},
+                      {"Delete with the name emptied",
+                       [form, selectWeb] {
+                           selectWeb();
+                           form->NameEdit->SetText("");
+                       },
+                       [form] { form->DeleteButton->Click(); }, "Please input Name."},
+                  });
+    EXPECT_TRUE(form->DataComplete) << "a refusal leaves the window ready";
+    CloseWindow(form);
+}
+
+TEST_F(Routing, DvmrpDialogRefusesValuesOutsideItsEditsRanges) {
+    auto* form = OpenWindow<TDvmrpInterfaceForm>();
+    RowOf(form->ListView1, "2")->SetSelected(true);
+    OnNextModalForm(
+        [&](TForm* d) {
+            auto* dialog = static_cast<TDvrmpInterfaceEditForm*>(d);
+            auto set = [dialog] { dialog->ButtonSet->Click(); };
+            ExpectRefused(log, dialogs,
+                          {
+                              {"metric 0", [dialog] { dialog->MetricEdit->SetText("0"); }, set,
+                               " Please enter a number between 1 and 31!"},
+                              {"probe empty",
+                               [dialog] {
+                                   dialog->MetricEdit->SetText("7");
+                                   dialog->ProbeEdit->SetText("");
+                               },
+                               set, " Please enter a number between 1 and 65535!"},
+                              {"timeout empty",
+                               [dialog] {
+                                   dialog->ProbeEdit->SetText("40");
+                                   dialog->TimeoutEdit->SetText("");
+                               },
+                               set, " Please enter a number between 1 and 65535!"},
+                          });
+            EXPECT_TRUE(d->Visible()) << "the dialog stays open";
+            d->Close();
+        },
+        false);
+    form->ButtonEdit->Click();
+    ASSERT_TRUE(WaitForReads(form));
+    CloseWindow(form);
+}
+
+TEST_F(Routing, EcmpSetCheckedWithNoBoxCheckedSendsNothing) {
+    auto* form = OpenWindow<TECMPManagementForm>();
+    form->ClearButton->Click();
+    log.Mark();
+    form->SetButton->Click();
+    EXPECT_EQ(dialogs, std::vector<std::string>{"Please check at least one item."});
+    EXPECT_TRUE(log.KindsSince().empty()) << "neither a SET nor a read";
     CloseWindow(form);
 }
 

@@ -224,6 +224,62 @@ TEST_F(AacWindows, MethodListEditKeepsTheShownServerGroupOfAnUnchangedMethod) {
     }
 }
 
+// Presses that would write nothing the user named: an Edit whose set would
+// carry no object, a Delete with no row selected. Nothing is sent and the
+// status line gets no "Ok!".
+TEST_F(AacWindows, WritesThatWouldCarryNothingOrNameNoRowSendNothing) {
+    const auto methodList = [](const MethodListCase& list, bool selectRow, bool edit) {
+        return [&list, selectRow, edit](std::function<void(TForm*)>& press) {
+            TMethodListForm* form = list.open();
+            if (selectRow) ClickRow(form->ListView1, "tacplus");
+            for (TComboBox* type : form->TypeBoxes) type->SetItemIndex(-1);
+            Choose(form->TypeBoxes[1], "other");
+            form->StatusBar1->Panels()->Items(0)->SetText("");
+            press = [edit](TForm* f) {
+                auto* m = static_cast<TMethodListForm*>(f);
+                (edit ? m->EditButton : m->DeleteButton)->Click();
+            };
+            return static_cast<TForm*>(form);
+        };
+    };
+    const auto servers = [](bool selectRow, bool edit) {
+        return [selectRow, edit](std::function<void(TForm*)>& press) {
+            auto* form = OpenWindow<TServerInformationForm>();
+            if (selectRow) ClickRow(form->ListView1, "10.0.0.1");
+            for (TEdit* field : {form->PortEdit, form->KeyEdit, form->TimeoutEdit, form->RetryCEdit})
+                field->SetText("");
+            form->StatusBar1->Panels()->Items(0)->SetText("");
+            press = [edit](TForm* f) {
+                auto* s = static_cast<TServerInformationForm*>(f);
+                (edit ? s->EditButton : s->DeleteButton)->Click();
+            };
+            return static_cast<TForm*>(form);
+        };
+    };
+    const struct {
+        const char* state;
+        std::function<TForm*(std::function<void(TForm*)>&)> open;
+    } cases[] = {
+        {"login list selected, no method chosen, Edit", methodList(kMethodLists[0], true, true)},
+        {"enable list selected, no method chosen, Edit", methodList(kMethodLists[1], true, true)},
+        {"login lists, no row, Delete", methodList(kMethodLists[0], false, false)},
+        {"server selected, every field empty, Edit", servers(true, true)},
+        {"servers, no row, Delete", servers(false, false)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.state);
+        std::function<void(TForm*)> press;
+        TForm* form = c.open(press);
+        dialogs.clear();
+        log.Mark();
+        press(form);
+        EXPECT_TRUE(log.Since("SET").empty()) << log.Since("SET").front();
+        EXPECT_TRUE(dialogs.empty());
+        EXPECT_EQ(StatusLineOf(form).find("Ok!"), std::string::npos) << StatusLineOf(form);
+        CloseWindow(form);
+    }
+}
+
 TEST(MethodOrder, AMethodAfterLocalOrNoneIsIneffective) {
     const struct {
         std::vector<int> items;  // type box items, -1 none chosen

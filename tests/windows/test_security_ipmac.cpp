@@ -2,6 +2,7 @@
 // prevention window against the simulated stack: what each write carries,
 // what each window refuses, and which entry a selected row names.
 #include <cstdio>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -35,7 +36,7 @@ const std::string kV6 = "1.3.6.1.4.1.32473.12.23.4.4.1.";
 const std::string kArp = "1.3.6.1.4.1.32473.12.62.3.1.1.";
 
 // A 96-octet port bitmap with the given boxes (0 is port 1 of unit 1) set.
-std::string PortBits(std::initializer_list<int> boxes) {
+std::string PortBits(const std::vector<int>& boxes) {
     std::vector<unsigned> octets(96, 0);
     for (int k : boxes) octets[k / 8] |= 0x80u >> (k % 8);
     std::string text;
@@ -117,7 +118,7 @@ TEST_F(BindingWindows, Ipv4AddWritesMacPortsAndCreateThenDeleteSendsThePortsWith
     CloseWindow(form);
 }
 
-TEST_F(BindingWindows, Ipv4AddOrEditWithoutPortsLeavesThePortsColumnOut) {
+TEST_F(BindingWindows, Ipv4AddWithoutPortsLeavesThePortsColumnOut) {
     auto* form = OpenWindow<TIPMACBindingForm>();
     log.Mark();
     form->edtIpAddr->SetText("10.0.0.8");
@@ -126,20 +127,77 @@ TEST_F(BindingWindows, Ipv4AddOrEditWithoutPortsLeavesThePortsColumnOut) {
     EXPECT_EQ(log.Since("SET"), std::vector<std::string>{SetLine(kV4, {2, 3}, "10.0.0.8")});
     EXPECT_EQ(form->Request->Request.VarList.GetVar(ibPorts)->access, ACC_READWRITE) << "back for the next write";
 
-    // An edit whose boxes are all cleared keeps the ports on the switch.
-    ClickRow(form, RowOf(form->ListView1, "10.0.0.1"));
-    EXPECT_TRUE(Ticked(form->Ports, 0));
-    form->ClearPickers();
-    log.Mark();
-    form->btnEdit->Click();
-    EXPECT_EQ(log.Since("SET"), std::vector<std::string>{SetLine(kV4, {2, 3}, "10.0.0.1")});
-    EXPECT_EQ(AgentValue(kV4 + "4", "10.0.0.1"), PortBits({0, 1}));
-
     ClickRow(form, RowOf(form->ListView1, "10.0.0.8"));
     form->btnDelete->Click();
     EXPECT_EQ(RowOf(form->ListView1, "10.0.0.8"), nullptr);
     EXPECT_TRUE(dialogs.empty()) << (dialogs.empty() ? "" : dialogs[0]);
     CloseWindow(form);
+}
+
+// An Edit whose boxes are all cleared writes the emptied list: the switch
+// never keeps ports the window no longer shows after an "Ok!".
+TEST_F(BindingWindows, EditWithEveryBoxClearedWritesTheEmptiedPortList) {
+    const struct {
+        std::function<TPortBindingTableForm*()> open;
+        const std::string& table;
+        const char* row;
+        std::string instance;
+        std::vector<int> columns;  // the Edit's SET: MAC, ports, status
+        std::vector<int> heldPorts;
+    } cases[] = {
+        {[] { return OpenWindow<TIPMACBindingForm>(); }, kV4, "10.0.0.1", "10.0.0.1", {2, 4, 3}, {0, 1}},
+        {[] { return OpenWindow<TIPMACBindingIPv6Form>(); }, kV6, "20010DB8000000000000000000000002",
+         "32.1.13.184.0.0.0.0.0.0.0.0.0.0.0.2", {2, 3, 6}, {65}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.row);
+        TPortBindingTableForm* form = c.open();
+        ClickRow(form, RowOf(form->ListView1, c.row));
+        for (int box : c.heldPorts) EXPECT_TRUE(Ticked(form->Ports, box)) << box;
+        form->ClearPickers();
+        log.Mark();
+        form->btnEdit->Click();
+        const std::string portsColumn = c.table + std::to_string(c.columns[1]);
+        EXPECT_EQ(log.Since("SET"), std::vector<std::string>{SetLine(c.table, {c.columns[0], c.columns[1], c.columns[2]},
+                                                                      c.instance)});
+        EXPECT_EQ(AgentValue(portsColumn, c.instance), PortBits({}));
+        ClickRow(form, RowOf(form->ListView1, c.row));
+        for (int box : c.heldPorts) EXPECT_FALSE(Ticked(form->Ports, box)) << box;
+
+        // The ports back for the other tests.
+        for (int box : c.heldPorts) Tick(form->Ports, box);
+        form->btnEdit->Click();
+        EXPECT_EQ(AgentValue(portsColumn, c.instance).substr(0, 20), PortBits(c.heldPorts).substr(0, 20));
+        EXPECT_TRUE(dialogs.empty()) << (dialogs.empty() ? "" : dialogs[0]);
+        CloseWindow(form);
+    }
+}
+
+// Edit and Delete name the selected entry only: with none selected, even
+// with a listed entry's address and MAC address typed, nothing is sent.
+TEST_F(BindingWindows, EditAndDeleteWithoutASelectedEntrySendNothing) {
+    const std::function<TPortBindingTableForm*()> windows[] = {
+        [] { return OpenWindow<TIPMACBindingForm>(); },
+        [] { return OpenWindow<TIPMACBindingIPv6Form>(); },
+        [] { return OpenWindow<TARPSpoofingPreventMgmtForm>(); },
+    };
+    for (const auto& open : windows) {
+        TPortBindingTableForm* form = open();
+        SCOPED_TRACE(form->Name());
+        for (TButton* button : {form->btnEdit, form->btnDelete}) {
+            TListItem* row = form->ListView1->Items()->Item(0);
+            form->edtIpAddr->SetText(row->Caption());
+            form->edtMacAddr->SetText(row->SubItems()->Strings(0));
+            Tick(form->Ports, 0);
+            EXPECT_FALSE(button->Enabled()) << button->Caption();
+            log.Mark();
+            button->Click();
+            EXPECT_TRUE(log.Since("SET").empty()) << button->Caption() << ": " << log.Since("SET").front();
+            EXPECT_EQ(form->ListView1->Items()->Count(), 2);
+        }
+        CloseWindow(form);
+    }
+    EXPECT_TRUE(dialogs.empty()) << (dialogs.empty() ? "" : dialogs[0]);
 }
 
 TEST_F(BindingWindows, Ipv4RefusesBadAddressesAndMacTextsBeforeSending) {

@@ -24,6 +24,7 @@
 #include "windows/security/MBAControlForm.h"
 #include "windows/security/MacStatisticTableForm.h"
 #include "windows/security/MultpAuthGuestVlanForm.h"
+#include "windows/security/PortAccessBinders.h"
 #include "windows/security/SecurityCommands.h"
 
 namespace {
@@ -109,8 +110,8 @@ TEST_F(PortAccessStack, MbaSetWritesTheVlanByTheNameTheSwitchHolds) {
         const char* nameAfter;
     } cases[] = {
         {"mbavlan", "mbavlan", {global, "SET " + kMba + "5.0"}, {}, "mbavlan"},
-        {"mbavlan", "other", {global}, {TMBAControlForm::NameHeldMessage}, "mbavlan"},
-        {"", "", {global, "SET"}, {}, ""},
+        {"mbavlan", "other", {global}, {kVlanNameHeldMessage}, "mbavlan"},
+        {"", "", {global}, {}, ""},  // nothing to name: no empty set
         {"", "newvlan", {global, "SET " + kMba + "4.0 " + kMba + "5.0"}, {}, "newvlan"},
     };
     for (const auto& c : cases) {
@@ -128,7 +129,7 @@ TEST_F(PortAccessStack, MbaSetWritesTheVlanByTheNameTheSwitchHolds) {
         EXPECT_EQ(dialogs, c.messages);
         EXPECT_EQ(AgentValue(kMba + "4", "0", SYN_DISPLAYSTR), c.nameAfter);
         // Ports are written whenever the VLAN set names them.
-        const bool portsWritten = c.sets.size() == 2 && c.sets[1] != "SET";
+        const bool portsWritten = c.sets.size() == 2;
         EXPECT_EQ(AgentValue(kMba + "5", "0"), Octets(portsWritten ? "F0" : "00", 96));
         // Nothing is left out of the next write.
         for (int i = 0; i < MbaVlanColumnCount; ++i)
@@ -190,42 +191,60 @@ TEST_F(PortAccessStack, MbaDeleteWritesStartThenReadsAllFour) {
 
 // ---- 802.1X guest VLAN ----
 
-TEST_F(PortAccessStack, GuestVlanWritesANewNameBeforeItsPortsAndAHeldNameNever) {
+// The name the switch holds against the name typed: a new name before its
+// ports, the held name with the ports alone, and another name refused as
+// the MBA window refuses it, nothing written and the typed text kept.
+TEST_F(PortAccessStack, GuestVlanWritesANewNameBeforeItsPortsAndRefusesToReplaceAHeldOne) {
     const struct {
         const char* held;
+        const char* typed;
         std::vector<std::string> sets;
+        std::vector<std::string> messages;
         const char* nameAfter;
     } cases[] = {
-        {"", {"SET " + kGuest + "1.0", "SET " + kGuest + "2.0"}, "guest2"},
-        {"guestvlan", {"SET " + kGuest + "2.0"}, "guestvlan"},
+        {"", "guest2", {"SET " + kGuest + "1.0", "SET " + kGuest + "2.0"}, {}, "guest2"},
+        {"guestvlan", "guestvlan", {"SET " + kGuest + "2.0"}, {}, "guestvlan"},
+        {"guestvlan", "guest2", {}, {kVlanNameHeldMessage}, "guestvlan"},
+        {"guestvlan", "", {}, {kVlanNameHeldMessage}, "guestvlan"},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(std::string("held \"") + c.held + "\"");
+        SCOPED_TRACE(std::string("held \"") + c.held + "\", typed \"" + c.typed + "\"");
         AgentSet(kGuest + "1", SYN_DISPLAYSTR, c.held);
         AgentSet(kGuest + "2", SYN_BITSTR, Octets("00", 96));
         auto* form = OpenWindow<TGuestVlanForm>();
         EXPECT_EQ(form->Edit1->Text(), c.held);
-        form->edtName->SetText("guest2");
+        form->edtName->SetText(c.typed);
         for (int box : {0, 1, 2}) Tick(form->GuestPorts, box);
+        form->StatusBar1->Panels()->Items(0)->SetText("");
+        dialogs.clear();
         Mark();
         form->SetBtn->Click();
         const std::vector<std::string> requests = RequestsSinceMark();
         EXPECT_EQ(SetsSinceMark(), c.sets);
+        EXPECT_EQ(dialogs, c.messages);
         EXPECT_EQ(AgentValue(kGuest + "1", "0", SYN_DISPLAYSTR), c.nameAfter);
-        EXPECT_EQ(AgentValue(kGuest + "2", "0"), Octets("E0", 96));
-        // Read again: the name the switch holds, the ports, the delete state.
-        ASSERT_GE(requests.size(), 3u);
-        EXPECT_EQ(std::vector<std::string>(requests.end() - 3, requests.end()),
-                  (std::vector<std::string>{"GET " + kGuest + "1.0 " + kGuest + "2.0", "GET " + kGuest + "1.0",
-                                            "GET " + kGuest + "3.0"}));
-        EXPECT_EQ(form->edtName->Text(), c.nameAfter);
+        const bool written = !c.sets.empty();
+        EXPECT_EQ(AgentValue(kGuest + "2", "0"), Octets(written ? "E0" : "00", 96));
+        if (written) {
+            // Read again: the name the switch holds, the ports, the delete state.
+            ASSERT_GE(requests.size(), 3u);
+            EXPECT_EQ(std::vector<std::string>(requests.end() - 3, requests.end()),
+                      (std::vector<std::string>{"GET " + kGuest + "1.0 " + kGuest + "2.0", "GET " + kGuest + "1.0",
+                                                "GET " + kGuest + "3.0"}));
+            EXPECT_EQ(form->edtName->Text(), c.nameAfter);
+            EXPECT_NE(StatusOf(form).find("Ok!"), std::string::npos) << StatusOf(form);
+        } else {
+            EXPECT_TRUE(requests.empty()) << requests.front();
+            EXPECT_EQ(form->edtName->Text(), c.typed) << "the typed name stays to be put right";
+            EXPECT_EQ(StatusOf(form), "") << "nothing reported as done";
+        }
         EXPECT_TRUE(Ticked(form->GuestPorts, 2));
         for (int i = 0; i < GuestVlanColumnCount; ++i)
             EXPECT_EQ(form->GuestVlanRequest->Request.VarList.GetVar(i)->access, ACC_READWRITE) << i;
         CloseWindow(form);
     }
-    EXPECT_TRUE(dialogs.empty());
     AgentSet(kGuest + "1", SYN_DISPLAYSTR, "guestvlan");
+    AgentSet(kGuest + "2", SYN_BITSTR, Octets("30", 96));
 }
 
 TEST_F(PortAccessStack, GuestVlanDeleteWritesStartWithoutAQuestion) {
@@ -254,7 +273,7 @@ TEST_F(PortAccessStack, GuestVlanDeleteWritesStartWithoutAQuestion) {
 TEST_F(PortAccessStack, CompoundGuestVlanAddEditAndDelete) {
     auto* form = OpenWindow<TMultpAuthGuestVlanForm>();
     EXPECT_EQ(form->StaticText1->Caption(), "2");
-    for (TButton* button : {form->ADDButton, form->SetBtn, form->DelBtn}) EXPECT_TRUE(button->Enabled());
+    EXPECT_TRUE(form->ADDButton->Enabled());
 
     // Add: the row by its status alone, then its ports on the row that now
     // exists without them.
@@ -307,6 +326,67 @@ TEST_F(PortAccessStack, CompoundGuestVlanAddEditAndDelete) {
     for (int i = 0; i < CompoundGuestVlanColumnCount; ++i)
         EXPECT_EQ(form->GuestVlanRequest->Request.VarList.GetVar(i)->access & ACC_INVALID, 0) << i;
     CloseWindow(form);
+}
+
+// Edit and Delete write the selected row only: off at opening and after
+// every read, and a press without a row sends nothing. Add takes a VLAN ID
+// within the value format's range only.
+TEST_F(PortAccessStack, CompoundGuestVlanWritesNoRowTheUserDidNotName) {
+    using Form = TMultpAuthGuestVlanForm;
+    const std::string range = " Please enter a number between 1 and 4094!";
+    auto selectRow10 = [](Form* form) {
+        RowOf(form->ListView1, "10")->SetSelected(true);
+        form->ListView1Click(form->ListView1);
+    };
+    const struct {
+        const char* state;
+        std::function<void(Form*)> prepare;
+        TButton* Form::*button;
+        std::vector<std::string> messages;
+    } cases[] = {
+        {"opened", [](Form*) {}, &Form::DelBtn, {}},
+        {"opened", [](Form*) {}, &Form::SetBtn, {}},
+        {"after a Refresh with row 10 selected",
+         [&](Form* form) {
+             selectRow10(form);
+             form->BT_Get->Click();
+         },
+         &Form::DelBtn, {}},
+        {"after an Edit of row 10",
+         [&](Form* form) {
+             selectRow10(form);
+             form->SetBtn->Click();
+         },
+         &Form::SetBtn, {}},
+        {"after an Edit of row 10",
+         [&](Form* form) {
+             selectRow10(form);
+             form->SetBtn->Click();
+         },
+         &Form::DelBtn, {}},
+        {"no VLAN ID", [](Form* form) { form->VIDEdit->SetText(""); }, &Form::ADDButton, {range}},
+        {"VLAN ID 0", [](Form* form) { form->VIDEdit->SetText("0"); }, &Form::ADDButton, {range}},
+        {"VLAN ID 4095", [](Form* form) { form->VIDEdit->SetText("4095"); }, &Form::ADDButton, {range}},
+    };
+    for (const auto& c : cases) {
+        auto* form = OpenWindow<Form>();
+        TButton* button = form->*c.button;
+        SCOPED_TRACE(std::string(c.state) + ", " + button->Caption());
+        c.prepare(form);
+        if (c.button != &Form::ADDButton) {
+            EXPECT_FALSE(button->Enabled());
+            EXPECT_TRUE(form->ADDButton->Enabled());
+        }
+        form->StatusBar1->Panels()->Items(0)->SetText("");
+        dialogs.clear();
+        Mark();
+        button->Click();
+        EXPECT_EQ(SetsSinceMark(), std::vector<std::string>{});
+        EXPECT_EQ(dialogs, c.messages);
+        EXPECT_EQ(StatusOf(form), "") << "nothing reported as done";
+        EXPECT_EQ(form->StaticText1->Caption(), "2");
+        CloseWindow(form);
+    }
 }
 
 TEST_F(PortAccessStack, CompoundGuestVlanIdTakesOneTo4094) {

@@ -54,6 +54,26 @@ class MonitoringSilentSwitch : public systemtest::SystemSilentSwitch {};
 
 // ---- dot3 control and pause ----
 
+// Each interval of the auto refresh, in the order offered, then "none".
+void ExpectRefreshIntervals(TDot3TableForm* form) {
+    const struct {
+        int item;
+        const char* text;
+        bool enabled;
+        unsigned interval;
+    } intervals[] = {
+        {1, "2s", true, 2000},   {2, "5s", true, 5000}, {3, "10s", true, 10000},
+        {4, "30s", true, 30000}, {5, "1m", true, 60000}, {0, "none", false, 60000},
+    };
+    for (const auto& c : intervals) {
+        form->cbxInterval->SetItemIndex(c.item);
+        form->cbxIntervalChange(form->cbxInterval);
+        EXPECT_EQ(form->cbxInterval->Text(), c.text);
+        EXPECT_EQ(form->Timer1->Enabled(), c.enabled) << c.text;
+        EXPECT_EQ(form->Timer1->Interval(), c.interval) << c.text;
+    }
+}
+
 TEST_F(MonitoringWindows, Dot3ControlListsThePortsAndTicksPauseFromTheFunctionBits) {
     auto* form = OpenWindow<Tdot3ControlForm>();
     EXPECT_EQ(form->ListView1->Items()->Count(), 4);
@@ -69,6 +89,7 @@ TEST_F(MonitoringWindows, Dot3ControlListsThePortsAndTicksPauseFromTheFunctionBi
     for (int bit = 1; bit < 8; ++bit) EXPECT_FALSE(form->FunctionBoxes[bit]->Visible());
     EXPECT_EQ(Values(form->ListView2), std::vector<std::string>{"21"});
     windowtest::Screenshot(form, "system-dot3-control.png");
+    ExpectRefreshIntervals(form);
 
     // A click on no row clears the counters and the function box.
     form->ListView1->SetSelected(nullptr);
@@ -94,18 +115,8 @@ TEST_F(MonitoringWindows, Dot3PauseShowsTheClickedPortsCountersAndRefreshesThemO
     EXPECT_NE(gets[0].find("1.3.6.1.2.1.10.7.10.1.4.5"), std::string::npos) << gets[0];
     windowtest::Screenshot(form, "system-dot3-pause.png");
 
-    // The intervals of the auto refresh; a tick reads the clicked port again.
-    const struct {
-        int item;
-        bool enabled;
-        unsigned interval;
-    } intervals[] = {{1, true, 2000}, {5, true, 60000}, {3, true, 10000}, {0, false, 10000}};
-    for (const auto& c : intervals) {
-        form->cbxInterval->SetItemIndex(c.item);
-        form->cbxIntervalChange(form->cbxInterval);
-        EXPECT_EQ(form->Timer1->Enabled(), c.enabled) << c.item;
-        EXPECT_EQ(form->Timer1->Interval(), c.interval) << c.item;
-    }
+    // A tick of the auto refresh reads the clicked port again.
+    ExpectRefreshIntervals(form);
     form->cbxInterval->SetItemIndex(2);
     form->cbxIntervalChange(form->cbxInterval);
     ClickPort(form, "7");

@@ -352,7 +352,7 @@ TEST_F(SystemSwitch, SyslogDeleteThatFailsSaysSoInTheStatusLine) {
 
 // ---- log saving ----
 
-TEST_F(SystemSwitch, LogSaveSendsTheIntervalOnlyWithTimeIntervalAndRefusesZero) {
+TEST_F(SystemSwitch, LogSaveSendsTheIntervalOnlyWithTimeIntervalAndRefusesZeroByValue) {
     auto* form = OpenWindow<TLogSaveControlForm>();
     EXPECT_EQ(form->Width(), 330) << "not scaled";
     EXPECT_EQ(form->cbxLogSaveMethod->Text(), "time-interval");
@@ -360,20 +360,33 @@ TEST_F(SystemSwitch, LogSaveSendsTheIntervalOnlyWithTimeIntervalAndRefusesZero) 
     EXPECT_TRUE(form->EdLogSavetimeInterval->Enabled());
     windowtest::Screenshot(form, "system-log-save.png");
 
-    // "0" is refused and nothing is read again.
+    // An interval that is 0 by value, or past its range, is refused and
+    // nothing is read again.
+    const struct {
+        const char* interval;
+        const char* message;
+    } refused[] = {
+        {"0", "Time Interval Can't be 0!"},
+        {"00", "Time Interval Can't be 0!"},
+        {"", "Time Interval Can't be 0!"},
+        {"99999", " Please enter a number between 1 and 65535!"},
+    };
     log.Mark();
-    form->EdLogSavetimeInterval->SetText("0");
-    form->btnSet->Click();
-    EXPECT_EQ(dialogs, std::vector<std::string>{"Time Interval Can't be 0!"});
+    for (const auto& r : refused) {
+        dialogs.clear();
+        form->EdLogSavetimeInterval->SetText(r.interval);
+        form->btnSet->Click();
+        EXPECT_EQ(dialogs, std::vector<std::string>{r.message}) << '"' << r.interval << '"';
+    }
     EXPECT_TRUE(log.KindsSince().empty());
 
-    // "00" is sent as it stands.
+    // The top of the range is sent as it stands.
     dialogs.clear();
-    form->EdLogSavetimeInterval->SetText("00");
+    form->EdLogSavetimeInterval->SetText("65535");
     form->btnSet->Click();
     EXPECT_TRUE(dialogs.empty());
     EXPECT_EQ(log.Since("SET"), std::vector<std::string>{kLogSave + "1.0 " + kLogSave + "2.0"});
-    EXPECT_EQ(AgentValue(kLogSave + "2", "0", SYN_INTEGER), "0");
+    EXPECT_EQ(AgentValue(kLogSave + "2", "0", SYN_INTEGER), "65535");
 
     // on-demand: the method alone; the interval edit is then disabled.
     log.Mark();
@@ -451,6 +464,15 @@ TEST_F(SystemSwitch, CurrentTimeSetWritesTheClockAloneAndRefusesAnEmptyOne) {
     EXPECT_EQ(dialogs, std::vector<std::string>{"The Current Edit should not be empty!"});
     EXPECT_TRUE(log.Since("SET").empty());
 
+    // A clock the switch cannot take is refused whole, nothing sent.
+    for (const char* clock : {"hello", "2024/05/26 15:30:15", "2024-13-45,25:61:61.0", "2024-2-30,10:0:0.0"}) {
+        dialogs.clear();
+        form->currentclockEdit->SetText(clock);
+        form->SetButton->Click();
+        EXPECT_EQ(dialogs, std::vector<std::string>{"Invalid Current Clock! Example 2007-5-26,15:30:15.0"}) << clock;
+    }
+    EXPECT_TRUE(log.Since("SET").empty());
+
     dialogs.clear();
     form->currentclockEdit->SetText("2025-6-1,8:30:15.0");
     form->SetButton->Click();
@@ -462,6 +484,23 @@ TEST_F(SystemSwitch, CurrentTimeSetWritesTheClockAloneAndRefusesAnEmptyOne) {
     ASSERT_TRUE(WaitForReads(form));
     EXPECT_EQ(form->currentclockEdit->Text(), "2025-6-1,8:30:15.0");
     CloseWindow(form);
+}
+
+TEST(CurrentTimeClock, TheWholeTextIsADateAndTimeInRange) {
+    const struct {
+        const char* text;
+        bool taken;
+    } cases[] = {
+        {"2007-5-26,15:30:15.0", true},    {"2024-02-29,23:59:59.9", true},  {"2000-2-29,0:0:0.0", true},
+        {"2025-6-1,8:30:15.0,+8:0", true}, {"2025-6-1,8:30:15.0,-13:59", true},
+        {"1900-2-29,0:0:0.0", false},      {"2023-2-29,0:0:0.0", false},     {"2024-4-31,0:0:0.0", false},
+        {"2024-0-1,0:0:0.0", false},       {"2024-1-0,0:0:0.0", false},      {"0-1-1,0:0:0.0", false},
+        {"2024-1-1,24:0:0.0", false},      {"2024-1-1,0:60:0.0", false},     {"2024-1-1,0:0:60.0", false},
+        {"2024-1-1,0:0:0.10", false},      {"2024-1-1,0:0:0", false},        {"2024-1-1,0:0:0.0,", false},
+        {"2024-1-1,0:0:0.0,8:0", false},   {"2024-1-1,0:0:0.0,+14:0", false}, {"2024-1-1,0:0:0.0x", false},
+        {" 2024-1-1,0:0:0.0", false},      {"2024--1-1,0:0:0.0", false},     {"", false},
+    };
+    for (const auto& c : cases) EXPECT_EQ(IsClockText(c.text), c.taken) << c.text;
 }
 
 TEST_F(SystemSilentSwitch, CurrentTimeFailedReadReplacesAnEarlierOk) {
@@ -570,17 +609,22 @@ TEST_F(SystemSwitch, SummerTimeShowsTheChosenRuleAndRefusesBadOffsetsAndTimes) {
     const struct {
         const char* day;
         const char* month;
+        const char* hour;
+        const char* minute;
         const char* message;
     } annual[] = {
-        {"28", "Feb", nullptr},   {"31", "Mar", nullptr},  {"30", "Feb", timeError}, {"29", "Feb", timeError},
-        {"31", "Apr", timeError}, {"0", "Mar", timeError}, {"25", "Oct", sameMonth},
+        {"28", "Feb", "2", "0", nullptr},     {"31", "Mar", "2", "0", nullptr},    {"30", "Feb", "2", "0", timeError},
+        {"29", "Feb", "2", "0", timeError},   {"31", "Apr", "2", "0", timeError},  {"0", "Mar", "2", "0", timeError},
+        {"25", "Oct", "2", "0", sameMonth},   {"30", "Jun", "2", "0", nullptr},    {"31", "Jun", "2", "0", timeError},
+        {"30", "Sep", "2", "0", nullptr},     {"31", "Sep", "2", "0", timeError},  {"28", "Feb", "23", "59", nullptr},
+        {"28", "Feb", "24", "0", timeError},  {"28", "Feb", "2", "60", timeError},
     };
     for (const auto& c : annual) {
-        r.Annual(stAnnualStart, c.day, c.month, "2", "0");
+        r.Annual(stAnnualStart, c.day, c.month, c.hour, c.minute);
         dialogs.clear();
-        EXPECT_EQ(form->CheckSummerTimeInput(), c.message == nullptr) << c.day << " " << c.month;
-        EXPECT_EQ(dialogs, c.message ? std::vector<std::string>{c.message} : std::vector<std::string>{})
-            << c.day << " " << c.month;
+        const std::string what = std::string(c.day) + " " + c.month + " " + c.hour + ":" + c.minute;
+        EXPECT_EQ(form->CheckSummerTimeInput(), c.message == nullptr) << what;
+        EXPECT_EQ(dialogs, c.message ? std::vector<std::string>{c.message} : std::vector<std::string>{}) << what;
     }
 
     r.Mode("disable");
@@ -726,22 +770,24 @@ TEST_F(SystemSwitch, TimeRangeWeekdaysGoOutAsBitsAndAddEditDeleteReachTheAgent) 
     CloseWindow(form);
 }
 
-TEST_F(SystemSwitch, TimeRangeAddRefusesMissingDaysAndTimes) {
+TEST_F(SystemSwitch, TimeRangeAddRefusesANamelessRangeAndMissingDaysAndTimes) {
     auto* form = OpenWindow<TTimeRangeForm>();
     const struct {
+        const char* name;
         bool day;
         const char* start;
         const char* end;
         const char* message;
     } cases[] = {
-        {false, "01:00:00", "02:00:00", "Please select the weekdays"},
-        {true, "", "02:00:00", "Please select the daily start time"},
-        {true, "01:00:00", "", "Please select the daily end time"},
+        {"", true, "01:00:00", "02:00:00", "Please input the time range name"},
+        {"late", false, "01:00:00", "02:00:00", "Please select the weekdays"},
+        {"late", true, "", "02:00:00", "Please select the daily start time"},
+        {"late", true, "01:00:00", "", "Please select the daily end time"},
     };
     log.Mark();
     for (const auto& c : cases) {
         dialogs.clear();
-        form->edtName->SetText("late");
+        form->edtName->SetText(c.name);
         form->CheckBox3->SetChecked(c.day);
         form->edtStart->SetText(c.start);
         form->edtEnd->SetText(c.end);
@@ -794,7 +840,7 @@ TEST_F(SystemSilentSwitch, TimeRangeFailedReadSaysSoAndLeavesTheWindowUsable) {
 
 // ---- trusted hosts ----
 
-TEST_F(SystemSwitch, TrustedHostMaskIsSentOnlyWhenTickedAndDeleteSendsTheStatus) {
+TEST_F(SystemSwitch, TrustedHostMaskIsSentOnlyWhenTickedNoRowIsUnnamedAndDeleteSendsTheStatus) {
     auto* form = OpenWindow<THostTableForm>();
     HostTableForm = form;
     EXPECT_EQ(form->StaticText1->Caption(), "2");
@@ -809,15 +855,23 @@ TEST_F(SystemSwitch, TrustedHostMaskIsSentOnlyWhenTickedAndDeleteSendsTheStatus)
         const char* mask;
         const char* message;           // nullptr: sent
         std::vector<std::string> set;  // the columns sent
+        bool addressTicked = true;
     };
+    const char* const kIndexRange = " Please enter a number between 1 and 30!";
     const Case cases[] = {
         {"5", "192.168.2.20", false, "255.255.255.0", nullptr, {"2", "3"}},
         {"6", "192.168.3.0", true, "", "you have choosed the Trust Host IP Subnet Mask,it can't be empty", {}},
         {"6", "192.168.3.0", true, "255.255.255.0", nullptr, {"2", "3", "4"}},
         {"7", "224.0.0.1", false, "", "Please input a valid ip", {}},
         {"7", "", false, "", "IP Address can't be empty", {}},
+        // Never a row the user did not name, nor an address sent as 0.0.0.0.
+        {"", "192.168.4.1", false, "", "Index can't be empty", {}},
+        {"0", "192.168.4.1", false, "", kIndexRange, {}},
+        {"31", "192.168.4.1", false, "", kIndexRange, {}},
+        {"7", "", false, "", "IP Address can't be empty", {}, false},
     };
     bool shot = false;
+    std::vector<std::string> shownBySet;
     for (const Case& c : cases) {
         dialogs.clear();
         log.Mark();
@@ -827,17 +881,19 @@ TEST_F(SystemSwitch, TrustedHostMaskIsSentOnlyWhenTickedAndDeleteSendsTheStatus)
             EXPECT_FALSE(dialog->IPnetCBox->Checked());
             dialog->IndexEdit->SetText(c.index);
             dialog->IpEdit->SetText(c.address);
-            dialog->IPCBox->SetChecked(true);
+            dialog->IPCBox->SetChecked(c.addressTicked);
             dialog->IPnetCBox->SetChecked(c.maskTicked);
             dialog->IPSubnetEdit->SetText(c.mask);
             if (!shot) windowtest::Screenshot(dialog, "system-trusted-host-add.png");
             shot = true;
             dialog->SetButton->Click();
+            // What the press said; closing may add the edit's own complaint.
+            shownBySet = dialogs;
         });
         form->AddButton->Click();
         ASSERT_TRUE(WaitForReads(form));
         if (c.message) {
-            EXPECT_EQ(dialogs, std::vector<std::string>{c.message}) << c.address;
+            EXPECT_EQ(shownBySet, std::vector<std::string>{c.message}) << c.index << " " << c.address;
             EXPECT_TRUE(log.Since("SET").empty()) << c.address;
             continue;
         }

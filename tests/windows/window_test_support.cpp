@@ -38,6 +38,8 @@ QvSNMPRequest2Edits* StateBinder(TForm* owner, MibDefinitionTable table, std::ui
     return binder;
 }
 
+}  // namespace
+
 void ForEachComponent(TComponent* root, const std::function<void(TComponent*)>& visit)
 {
     for (int i = 0; i < root->ComponentCount(); ++i) {
@@ -46,8 +48,6 @@ void ForEachComponent(TComponent* root, const std::function<void(TComponent*)>& 
         ForEachComponent(c, visit);
     }
 }
-
-}  // namespace
 
 ContextHost::ContextHost(double scale)
 {

@@ -85,6 +85,8 @@ std::vector<QvSNMPRequest2Controls*> BindersOf(TForm* form);
 // Handles events until no binder of the form is busy (first letting a
 // posted refresh start); false after `ms`.
 bool WaitForReads(TForm* form, std::uint32_t ms = 20000);
+// Every component below root, depth first.
+void ForEachComponent(TComponent* root, const std::function<void(TComponent*)>& visit);
 // Texts of every status line in the form: message panels and status bars
 // (panel 0, or the simple text).
 std::vector<std::string> StatusTexts(TForm* form);

@@ -73,6 +73,12 @@ bool FocusAfterRefusal(TWinControl* focus) {
     return false;
 }
 
+bool CheckCheckedFieldsFilled(std::initializer_list<CheckedField> fields, const std::string& message) {
+    for (const CheckedField& field : fields)
+        if (field.box && field.box->Checked() && field.value->Text().empty()) return RefuseInput(message, field.value);
+    return true;
+}
+
 bool IntTextInRange(const std::string& text, int low, int high) {
     const int value = StrToIntDef(text, -1);
     return value >= low && value <= high;
@@ -126,6 +132,15 @@ void LeaveOutUnchecked(QvSNMPRequest2Controls* binder, std::initializer_list<Che
 
 void LeaveOutVars(QvSNMPRequest2Controls* binder, const std::vector<int>& vars) {
     for (int var : vars) LeaveOutVar(binder, var);
+}
+
+bool AnyVarToWrite(const QvSNMPRequest2Controls* binder) {
+    const QvSNMPVarList& list = binder->Request.VarList;
+    for (int i = list.keyCount; i < list.GetCount(); ++i) {
+        const int access = list.GetVar(i)->access;
+        if ((access & ACC_WRITEONLY) && !(access & ACC_INVALID)) return true;
+    }
+    return false;
 }
 
 bool PriorityLeftOut(bool rowSelected, const std::string& rowEnablePriority, bool enablePriorityChecked,

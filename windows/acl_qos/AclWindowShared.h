@@ -27,6 +27,16 @@ bool RefuseInput(const std::string& message, TWinControl* focus = nullptr);
 // Gives `focus` the focus when it can take it and returns false: the end of
 // a check that has shown its own message (CheckIPv4Text, CheckHexText).
 bool FocusAfterRefusal(TWinControl* focus);
+// A field of a rule or profile: its check box and the control holding its
+// value.
+struct CheckedField {
+    TCheckBox* box;
+    TWinControl* value;
+};
+// The first field, in the given order, whose box is checked and whose
+// control shows no text: `message`, the focus to that control, false. An
+// empty field would otherwise go out as 0 or as an empty text.
+bool CheckCheckedFieldsFilled(std::initializer_list<CheckedField> fields, const std::string& message);
 // The text as an integer, -1 when it is none; true when that lies in
 // low..high. The bound checks of the rule windows ("RX Rate should ...").
 bool IntTextInRange(const std::string& text, int low, int high);
@@ -77,6 +87,10 @@ struct CheckedVar {
 // Each variable whose box is unchecked is left out.
 void LeaveOutUnchecked(QvSNMPRequest2Controls* binder, std::initializer_list<CheckedVar> fields);
 void LeaveOutVars(QvSNMPRequest2Controls* binder, const std::vector<int>& vars);
+
+// Whether the next set carries any object: a writable variable past the
+// keys that is not left out. A set without one is not sent.
+bool AnyVarToWrite(const QvSNMPRequest2Controls* binder);
 
 // Whether "Priority" and "Replace Priority" stay out of a write:
 //   no row selected: the Enable Priority box unchecked, or checked with

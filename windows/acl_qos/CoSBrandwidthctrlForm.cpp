@@ -8,6 +8,7 @@
 #include "vcl/Dialogs.h"
 #include "vcl/StdCtrls.h"
 #include "vcl/SysUtils.h"
+#include "shell/FocusIfEnabled.h"
 
 TCoSBrandwidthctrlForm* CoSBrandwidthctrlForm = nullptr;
 
@@ -19,7 +20,14 @@ constexpr int kLowestRate = 64;
 constexpr int kHighestRate = 1024000;
 
 // Typecbx's items: the column the typed rate goes to.
-enum RateType { rtMinRate, rtMaxRate };
+enum RateType { rtNone = -1, rtMinRate, rtMaxRate };
+
+// The item the editable combo box shows, by its text: rtNone when it shows
+// none of them.
+RateType ChosenRateType(TComboBox* types) {
+    const int item = types->Items()->IndexOf(types->Text());
+    return item == rtMinRate || item == rtMaxRate ? RateType(item) : rtNone;
+}
 
 }  // namespace
 
@@ -164,8 +172,9 @@ bool TCoSBrandwidthctrlForm::ApplyRate() {
         ShowMessage("Please input a number between 64 and 1024000!");
         return false;
     }
-    if (Typecbx->ItemIndex() == rtMinRate) RXText->SetCaption(std::to_string(rate));
-    if (Typecbx->ItemIndex() == rtMaxRate) TXText->SetCaption(std::to_string(rate));
+    const RateType type = ChosenRateType(Typecbx);
+    if (type == rtMinRate) RXText->SetCaption(std::to_string(rate));
+    if (type == rtMaxRate) TXText->SetCaption(std::to_string(rate));
     return true;
 }
 
@@ -178,6 +187,13 @@ void TCoSBrandwidthctrlForm::EditButtonClick(TObject*) {
     }
     if (rateEdit->Text().empty()) {
         ShowMessage("Please input a rate number!");
+        return;
+    }
+    // Without a type the typed rate has no column to go to: writing the
+    // row would only send its old rates back.
+    if (ChosenRateType(Typecbx) == rtNone) {
+        ShowMessage(NoRateTypeMessage);
+        FocusIfEnabled(Typecbx);
         return;
     }
     try {

@@ -30,6 +30,8 @@ public:
     // false when it is refused.
     bool ApplyRate();
 
+    static constexpr const char* NoRateTypeMessage = "Please choose a rate type!";
+
     TListView* ListView1;
     TLabel* PortEditLabel;
     TStaticText* PortText;

@@ -15,7 +15,7 @@ TEthernetInformationRuleForm* EthernetInformationRuleForm = nullptr;
 
 namespace {
 
-constexpr int kWidth = 690;
+constexpr int kWidth = 692;
 constexpr int kHeight = 693;
 // The list's sub-item of "Enable Priority" (the caption is "Mask ID").
 constexpr int kEnablePrioritySubItem = erEnablePriority - 1;
@@ -273,16 +273,24 @@ void TEthernetInformationRuleForm::GetButtonClick(TObject*) {
 bool TEthernetInformationRuleForm::CheckRuleInput() {
     if (MaskIDEdit->Text().empty()) return RefuseInput("Mask ID must be set.", MaskIDEdit);
     if (AccessEdit->Text().empty()) return RefuseInput("Access ID must be set.", AccessEdit);
-    const std::pair<TCheckBox*, TWinControl*> fields[] = {
-        {cbxVlan, VlanRuleEdit},       {cbxSource, SourceMACEdit},
-        {cbxDestination, DestMACEdit}, {cbxIEEE802dot1P, IEEE8021pEdit},
-        {cbxEtherType, EthTypeEdit},   {cbxEnablePriority, EnablePriorityComboBox},
-        {cbxPriority, PriorityEdit},   {cbxReplacePriority, ReplacePriorityComboBox},
-        {cbxPermit, PermitComboBox},   {cbxRxRate, RxRateEdit},
-        {cbxTimeRange, edtTimeRange},
-    };
-    for (auto [box, value] : fields)
-        if (box->Checked() && value->Text().empty()) return RefuseInput(kFieldEmpty, value);
+    // The mirror group and the DSCP pair too: every checked field is
+    // written, and an empty one would go out as 0.
+    if (!CheckCheckedFieldsFilled({{cbxVlan, VlanRuleEdit},
+                                   {cbxSource, SourceMACEdit},
+                                   {cbxDestination, DestMACEdit},
+                                   {cbxIEEE802dot1P, IEEE8021pEdit},
+                                   {cbxEtherType, EthTypeEdit},
+                                   {cbxEnablePriority, EnablePriorityComboBox},
+                                   {cbxPriority, PriorityEdit},
+                                   {cbxReplacePriority, ReplacePriorityComboBox},
+                                   {cbxPermit, PermitComboBox},
+                                   {cbxRxRate, RxRateEdit},
+                                   {cbxTimeRange, edtTimeRange},
+                                   {MirrorIDCheckBox, MirrorIDEdit},
+                                   {cbxEnableReplaceDscp, EnableReplComboBox},
+                                   {cbxValue, ReplaceDSCPEdit}},
+                                  kFieldEmpty))
+        return false;
     for (auto [box, edit] : {std::pair{cbxSource, SourceMACEdit}, std::pair{cbxDestination, DestMACEdit}})
         if (box->Checked() && !CheckHexText(edit->Text(), 12, "Invalid MAC Address")) return FocusAfterRefusal(edit);
     if (cbxEtherType->Checked() && !CheckHexText(EthTypeEdit->Text(), 4, "Invalid Ethernet Type"))

@@ -174,6 +174,10 @@ TIPMaskInformationForm::TIPMaskInformationForm(TComponent* AOwner) : TFeatureFor
     EntriesEdit = Place<TEdit>(this, "EntriesEdit", kRightControl, RowTop(9), kControlWidth, 21);
     RowStatusLabel = Place<TLabel>(this, "RowStatusLabel", kRightLabel, RowTop(10) + 3, 120, 13, "Row Status");
     RowStatusComBo = Place<TComboBox>(this, "RowStatusComBo", kRightControl, RowTop(10), kControlWidth, 21);
+    for (TComboBox* box : {VlanComboBox, IpAddMaskStateComboBox, UseDSCPComBo, UseProTypeComBo, IcmpComboBox,
+                           IgmpComboBox, TCPOptionComBo, UDPOptionComBo, TCPFlagBitOptionComBo, ProOptionComBo,
+                           OwnerComboBox, RowStatusComBo})
+        box->SetStyle(csDropDownList);
     RowStatusLabel->SetVisible(false);
     RowStatusComBo->SetVisible(false);
     // Read-only columns: shown, never typed into.
@@ -382,6 +386,7 @@ void TIPMaskInformationForm::SendMaskRow() {
 }
 
 void TIPMaskInformationForm::BT_DeleteClick(TObject*) {
+    if (!ListView1->Selected()) return;
     try {
         {
             LeaveOut write(MaskRequest, {});

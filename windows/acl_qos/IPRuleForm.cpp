@@ -91,7 +91,9 @@ TIPRuleForm::TIPRuleForm(TComponent* AOwner) : TFeatureForm(AOwner, kWidth, kHei
         return Place<TEdit>(this, name, ControlLeft(column), RowTop(row), ControlWidth(column), 21);
     };
     const auto combo = [this](int column, int row, const char* name) {
-        return Place<TComboBox>(this, name, ControlLeft(column), RowTop(row), ControlWidth(column), 21);
+        auto* box = Place<TComboBox>(this, name, ControlLeft(column), RowTop(row), ControlWidth(column), 21);
+        box->SetStyle(csDropDownList);
+        return box;
     };
 
     label(0, 0, "IP Rule ID");

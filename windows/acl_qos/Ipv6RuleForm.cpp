@@ -297,7 +297,7 @@ bool TIpv6RuleForm::CheckRuleInput() {
     if ((cbxRuleClass->Checked() || cbxRuleFlowlabel->Checked()) &&
         (cbxRuleSrcIpv6addr->Checked() || cbxRuleDstIpv6addr->Checked()))
         return RefuseInput("Can not set mutex data together");
-    if (cbxRuleClass->Checked() && edtRuleClass->Text().empty()) return RefuseInput(kFieldEmpty, edtRuleClass);
+    if (!CheckCheckedFieldsFilled({{cbxRuleClass, edtRuleClass}}, kFieldEmpty)) return false;
     if (cbxRuleFlowlabel->Checked()) {
         const std::string label = edtRuleFlowlabel->Text();
         if (label.size() > kFlowLabelDigits)
@@ -310,20 +310,23 @@ bool TIpv6RuleForm::CheckRuleInput() {
         if (edit->Text().empty()) return RefuseInput(kFieldEmpty, edit);
         if (!CheckHexText(edit->Text(), kAddressDigits, kInvalidAddress)) return FocusAfterRefusal(edit);
     }
-    const std::pair<TCheckBox*, TWinControl*> fields[] = {
-        {cbxEnablePriority, PriorityComboBox},     {cbxPriority, PriorityEdit},
-        {cbxReplacePriority, ReplaceComboBox},     {cbxPermit, PermitComboBox},
-        {cbxRxRate, RxRateEdit},                   {cbxTimeRange, edtTimeRange},
-        {cbxRow, RowComboBox},                     {ProtocolCheckBox, cbxProtocol},
-        {MirrorGroupIDCheckBox, edtMirrorGroupID}, {SourcePortCheckBox, edtSourcePort},
-        {DestinationPortCheckBox, edtDestinationPort},
-    };
-    for (auto [box, value] : fields) {
-        if (!box->Checked()) continue;
-        if (value->Text().empty()) return RefuseInput(kFieldEmpty, value);
-        if (box == cbxRxRate && !IntTextInRange(RxRateEdit->Text(), 0, 156249))
-            return RefuseInput("RX Rate should between 0-156249", RxRateEdit);
-    }
+    if (!CheckCheckedFieldsFilled({{cbxEnablePriority, PriorityComboBox},
+                                   {cbxPriority, PriorityEdit},
+                                   {cbxReplacePriority, ReplaceComboBox},
+                                   {cbxPermit, PermitComboBox},
+                                   {cbxRxRate, RxRateEdit}},
+                                  kFieldEmpty))
+        return false;
+    if (cbxRxRate->Checked() && !IntTextInRange(RxRateEdit->Text(), 0, 156249))
+        return RefuseInput("RX Rate should between 0-156249", RxRateEdit);
+    if (!CheckCheckedFieldsFilled({{cbxTimeRange, edtTimeRange},
+                                   {cbxRow, RowComboBox},
+                                   {ProtocolCheckBox, cbxProtocol},
+                                   {MirrorGroupIDCheckBox, edtMirrorGroupID},
+                                   {SourcePortCheckBox, edtSourcePort},
+                                   {DestinationPortCheckBox, edtDestinationPort}},
+                                  kFieldEmpty))
+        return false;
     return CheckPortChosen(Ports);
 }
 

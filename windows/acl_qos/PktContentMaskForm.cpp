@@ -54,6 +54,7 @@ TPktContentMaskForm::TPktContentMaskForm(TComponent* AOwner) : TFeatureForm(AOwn
         const std::string n = std::to_string(chunk + 1);
         ChunkStateLabels[chunk] = Place<TLabel>(this, "", 8, top + 4, 80, 13, name + " State");
         *states[chunk] = Place<TComboBox>(this, ("cbx" + name + "State").c_str(), 92, top, 80, 21);
+        (*states[chunk])->SetStyle(csDropDownList);
         ChunkValueLabels[chunk] = Place<TLabel>(this, "", 184, top + 4, 80, 13, name + " Value");
         *values[chunk] = Place<TEdit>(this, ("edt" + name + "Value").c_str(), 268, top, 50, 21);
         ChunkOffsetLabels[chunk] = Place<TLabel>(this, "", 376, top + 4, 80, 13, name + " Offset");
@@ -61,6 +62,7 @@ TPktContentMaskForm::TPktContentMaskForm(TComponent* AOwner) : TFeatureForm(AOwn
     }
     Label14 = Place<TLabel>(this, "Label14", 8, 360, 80, 13, "Row Status");
     cbxStatus = Place<TComboBox>(this, "cbxStatus", 92, 356, 96, 21);
+    for (TComboBox* box : {cbxStatus, cbxOwner}) box->SetStyle(csDropDownList);
     Label14->SetVisible(false);
     cbxStatus->SetVisible(false);
 
@@ -204,6 +206,7 @@ void TPktContentMaskForm::AddButtonClick(TObject*) {
 }
 
 void TPktContentMaskForm::DeleteButtonClick(TObject*) {
+    if (!ListView1->Selected()) return;
     try {
         {
             // Row Status alone, at the selected row's profile ID.

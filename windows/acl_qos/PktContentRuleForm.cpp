@@ -94,6 +94,8 @@ TPktContentRuleForm::TPktContentRuleForm(TComponent* AOwner) : TFeatureForm(AOwn
     EnableReplComboBox = Place<TComboBox>(this, "EnableReplComboBox", 478, 213, 88, 21);
     ReplaceDSCPEdit = Place<TEdit>(this, "ReplaceDSCPEdit", 478, 238, 88, 21);
     PermitComboBox = Place<TComboBox>(this, "PermitComboBox", 478, 263, 88, 21);
+    for (TComboBox* box : {PriorityComboBox, ReplaceComboBox, PermitComboBox, RowComboBox, OwnerComboBox, EnableReplComboBox})
+        box->SetStyle(csDropDownList);
     RxRateEdit = Place<TEdit>(this, "RxRateEdit", 478, 288, 88, 21);
     edtTimeRange = Place<TEdit>(this, "edtTimeRange", 478, 313, 88, 21);
     MirrorIDEdit = Place<TEdit>(this, "MirrorIDEdit", 478, 338, 88, 21);
@@ -307,16 +309,23 @@ bool TPktContentRuleForm::CheckRuleInput() {
         if (c.offset->Text().empty()) return RefuseInput(empty, c.offset);
         if (!CheckHexText(c.offset->Text(), kOffsetDigits, "Invalid Offset")) return FocusAfterRefusal(c.offset);
     }
-    if (cbxEnablePriority->Checked() && PriorityComboBox->Text().empty()) return RefuseInput(empty, PriorityComboBox);
-    if (cbxPriority->Checked() && PriorityEdit->Text().empty()) return RefuseInput(empty, PriorityEdit);
-    if (cbxReplacePriority->Checked() && ReplaceComboBox->Text().empty()) return RefuseInput(empty, ReplaceComboBox);
-    if (cbxPermit->Checked() && PermitComboBox->Text().empty()) return RefuseInput(empty, PermitComboBox);
-    if (cbxRxRate->Checked()) {
-        if (RxRateEdit->Text().empty()) return RefuseInput(empty, RxRateEdit);
-        if (!IntTextInRange(RxRateEdit->Text(), 0, kMaxRxRate))
-            return RefuseInput("RX Rate should between 0-156249", RxRateEdit);
-    }
-    if (cbxTimeRange->Checked() && edtTimeRange->Text().empty()) return RefuseInput(empty, edtTimeRange);
+    if (!CheckCheckedFieldsFilled({{cbxEnablePriority, PriorityComboBox},
+                                   {cbxPriority, PriorityEdit},
+                                   {cbxReplacePriority, ReplaceComboBox},
+                                   {cbxPermit, PermitComboBox},
+                                   {cbxRxRate, RxRateEdit}},
+                                  empty))
+        return false;
+    if (cbxRxRate->Checked() && !IntTextInRange(RxRateEdit->Text(), 0, kMaxRxRate))
+        return RefuseInput("RX Rate should between 0-156249", RxRateEdit);
+    // The mirror group and the DSCP pair are written whenever checked: an
+    // empty one would go out as 0.
+    if (!CheckCheckedFieldsFilled({{cbxTimeRange, edtTimeRange},
+                                   {MirrorIDCheckBox, MirrorIDEdit},
+                                   {cbxEnableReplaceDscp, EnableReplComboBox},
+                                   {cbxValue, ReplaceDSCPEdit}},
+                                  empty))
+        return false;
     if (!CheckPortChosen(Ports)) return false;
     return true;
 }
@@ -366,6 +375,7 @@ void TPktContentRuleForm::AddButtonClick(TObject*) {
 }
 
 void TPktContentRuleForm::EditButtonClick(TObject*) {
+    if (!ListView1->Selected()) return;
     if (!CheckRuleInput()) return;
     // Row Status carries the rule's own status, which the selection showed.
     SendRule();
@@ -387,6 +397,7 @@ void TPktContentRuleForm::SendRule() {
 }
 
 void TPktContentRuleForm::DeleteButtonClick(TObject*) {
+    if (!ListView1->Selected()) return;
     SelectRowStatus(RowComboBox, DestroyItem);
     try {
         {

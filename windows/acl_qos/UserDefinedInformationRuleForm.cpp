@@ -94,6 +94,8 @@ TUserDefinedInformationRuleForm::TUserDefinedInformationRuleForm(TComponent* AOw
     EnableReplComboBox = Place<TComboBox>(this, "EnableReplComboBox", 388, 262, 90, 21);
     ReplDSCPEdit = Place<TEdit>(this, "ReplDSCPEdit", 388, 287, 90, 21);
     PermitComboBox = Place<TComboBox>(this, "PermitComboBox", 388, 312, 90, 21);
+    for (TComboBox* box : {EnablePriComboBox, ReplPriyComboBox, EnableReplComboBox, PermitComboBox, RowComboBox})
+        box->SetStyle(csDropDownList);
 
     StaticText1 = Place<TStaticText>(this, "StaticText1", 561, 8, 80, 17, "0");
     StaticText1->SetAutoSize(false);
@@ -293,6 +295,8 @@ void TUserDefinedInformationRuleForm::SendRule(bool statusByItsBox) {
             if (!CheckGroups()) return;
             LeaveOutUncheckedFields();
             if (statusByItsBox && !cbxRow->Checked()) LeaveOutVars(RuleRequest, {urRowStatus});
+            // Every box unchecked: nothing to write, nothing reported.
+            if (!AnyVarToWrite(RuleRequest)) return;
             StartSet(RuleRequest, 0, true);
         }
         ReadAfterWrite();
@@ -347,6 +351,7 @@ void TUserDefinedInformationRuleForm::AddButtonClick(TObject*) {
 }
 
 void TUserDefinedInformationRuleForm::EditButtonClick(TObject*) {
+    if (!ListView1->Selected()) return;
     if (!CheckIds()) return;
     if (RowComboBox->ItemIndex() == DestroyItem && cbxRow->Checked()) {
         RemoveRule();
@@ -360,6 +365,7 @@ void TUserDefinedInformationRuleForm::EditButtonClick(TObject*) {
 }
 
 void TUserDefinedInformationRuleForm::DeleteButtonClick(TObject*) {
+    if (!ListView1->Selected()) return;
     SelectRowStatus(RowComboBox, DestroyItem);
     RemoveRule();
 }

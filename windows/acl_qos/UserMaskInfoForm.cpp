@@ -34,6 +34,7 @@ TUserMaskInfoForm::TUserMaskInfoForm(TComponent* AOwner) : TFeatureForm(AOwner, 
     Edit1 = Place<TEdit>(this, "Edit1", 160, 100, 60, 21);
     Label2 = Place<TLabel>(this, "Label2", 240, 104, 96, 13, "Mask Row Status");
     ComboBox1 = Place<TComboBox>(this, "ComboBox1", 340, 100, 100, 21);
+    ComboBox1->SetStyle(csDropDownList);
     TEdit** groups[GroupCount] = {&Edit5, &Edit3, &Edit4, &Edit6, &Edit7};
     const char* names[GroupCount] = {"Edit5", "Edit3", "Edit4", "Edit6", "Edit7"};
     for (int group = 0; group < GroupCount; ++group) {
@@ -188,6 +189,7 @@ void TUserMaskInfoForm::AddButtonClick(TObject*) {
 }
 
 void TUserMaskInfoForm::OperButtonClick(TObject*) {
+    if (!ListView1->Selected()) return;
     if (Edit1->Text().empty()) {
         RefuseInput("Payload Entry ID must be set.");
         return;
@@ -217,6 +219,7 @@ void TUserMaskInfoForm::SendProfile(bool withoutPorts) {
 }
 
 void TUserMaskInfoForm::DeleteButtonClick(TObject*) {
+    if (!ListView1->Selected()) return;
     try {
         {
             // Row Status alone, for the selected entry ID.

@@ -17,6 +17,7 @@ TDVStateForm::TDVStateForm(TComponent* AOwner) : TFeatureForm(AOwner, 339, 146) 
 
     Label1 = Place<TLabel>(this, "Label1", 12, 18, 80, 13, "Global State");
     cbxState = Place<TComboBox>(this, "cbxState", 100, 14, 120, 21);
+    cbxState->SetStyle(csDropDownList);
     btnGet = Place<TButton>(this, "btnGet", 244, 8, 80, 25, "Refresh");
     btnSet = Place<TButton>(this, "btnSet", 244, 40, 80, 25, "Set");
     btnClose = Place<TButton>(this, "btnClose", 244, 72, 80, 25, "Close");

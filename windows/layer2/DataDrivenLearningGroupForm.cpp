@@ -24,6 +24,7 @@ TDataDrivenLearningGroupForm::TDataDrivenLearningGroupForm(TComponent* AOwner, c
     if (window.addressDisabled) edtIPAddress->SetEnabled(false);
     Label3 = Place<TLabel>(this, "Label3", 416, 172, 64, 13, "Clear Group");
     CBoxClear = Place<TComboBox>(this, "CBoxClear", 484, 168, 80, 21);
+    CBoxClear->SetStyle(csDropDownList);
     Label4 = Place<TLabel>(this, "Label4", 8, 196, 44, 13, "Up Time");
     edtUptime = Place<TEdit>(this, "edtUptime", 56, 192, 80, 21);
     Label5 = Place<TLabel>(this, "Label5", 144, 196, 64, 13, "Expiry Time");
@@ -130,7 +131,7 @@ void TDataDrivenLearningGroupForm::btnSetClick(TObject*) {
         ShowMessage("Get data not complete");
         return;
     }
-    if (!Request) return;
+    if (!Request || !RowSelected()) return;
     try {
         DataComplete = false;
         Request->Request.Active = true;

@@ -27,6 +27,7 @@ TDoubleVLANForm::TDoubleVLANForm(TComponent* AOwner) : TFeatureForm(AOwner, 643,
     edtTPID = Place<TEdit>(this, "edtTPID", 80, 226, 70, 21);
     Label5 = Place<TLabel>(this, "Label5", 164, 230, 70, 13, "Status");
     cbxStatus = Place<TComboBox>(this, "cbxStatus", 236, 226, 110, 21);
+    cbxStatus->SetStyle(csDropDownList);
     PageControl1 = Place<TPageControl>(this, "PageControl1", 8, 254, 626, 206);
 
     StaticText1 = Place<TStaticText>(this, "StaticText1", 544, 8, 88, 17, "0");

@@ -10,7 +10,7 @@ const SnoopingGroupWindow kWindow{
     .name = "IGMPSnoopingGroupForm",
     .designedCaption = "IGMP Snooping Group Table",
     .width = 644,
-    .height = 373,
+    .height = 393,
     .table = IgmpSnoopingGroupTable,
     .editors = {{"stSourceIP", "Source IP Address", sgcSource, nullptr, 100},
                 {"stGroupIP", "Group IP Address", sgcGroup, nullptr, 100},

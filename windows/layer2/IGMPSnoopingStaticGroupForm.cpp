@@ -29,6 +29,7 @@ TIGMPSnoopingStaticGroupForm::TIGMPSnoopingStaticGroupForm(TComponent* AOwner) :
     Label2 = Place<TLabel>(this, "Label2", 132, 172, 84, 13, "Group Address");
     RepalceIPEdit = Place<TEdit>(this, "RepalceIPEdit", 220, 168, 120, 21);
     CBoxStatus = Place<TComboBox>(this, "CBoxStatus", 356, 168, 100, 21);
+    CBoxStatus->SetStyle(csDropDownList);
     CBoxStatus->SetVisible(false);
     PageControl1 = Place<TPageControl>(this, "PageControl1", 8, 196, 645, 190);
 
@@ -169,7 +170,7 @@ void TIGMPSnoopingStaticGroupForm::btnAddClick(TObject*) {
 }
 
 void TIGMPSnoopingStaticGroupForm::btnDeleteClick(TObject*) {
-    if (RefusesRowWrite(*this, Request, kNotReady)) return;
+    if (RefusesSelectedRowWrite(*this, Request, kNotReady)) return;
     try {
         // The status alone: a removal names nothing else.
         WriteRowStatus(*this, Request, CBoxStatus, DestroyItem, {sgMemberPorts});

@@ -9,6 +9,7 @@
 #include "vcl/ComCtrls.h"
 #include "vcl/Dialogs.h"
 #include "vcl/StdCtrls.h"
+#include "windows/layer2/SnoopingRowWrites.h"
 
 TISMVLANForm* ISMVLANForm = nullptr;
 
@@ -53,6 +54,7 @@ TISMVLANForm::TISMVLANForm(TComponent* AOwner) : TFeatureForm(AOwner, 680, 566) 
     Label8 = Place<TLabel>(this, "Label8", 216, 248, 72, 13, "Range Name");
     edtRangeName = Place<TEdit>(this, "edtRangeName", 292, 244, 180, 21);
     cbxStatus = Place<TComboBox>(this, "cbxStatus", 484, 244, 100, 21);
+    for (TComboBox* box : {cbxVLANState, CBoxRaplacePriority, cbxRangeState, cbxStatus}) box->SetStyle(csDropDownList);
     cbxStatus->SetVisible(false);
     PageControl1 = Place<TPageControl>(this, "PageControl1", 8, 274, 660, 230);
 
@@ -107,16 +109,8 @@ void TISMVLANForm::FormCreate(TObject*) {
     } catch (const std::exception& e) {
         ShowFailure(Request, e);
     }
-    for (TComboBox* box : {cbxRangeState, cbxVLANState}) {
-        box->SetItemIndex(-1);
-        box->SetEnabled(false);
-    }
-    for (TEdit* edit : {edtSourceIP, edtRangeName}) {
-        edit->SetEnabled(false);
-        edit->SetText("");
-    }
+    AddMode();
     SelectRowStatus(cbxStatus, CreateAndGoItem);
-    NoRowButtons();
     CBoxRaplacePriority->SetItemIndex(kFalseItem);
 }
 
@@ -148,8 +142,12 @@ void TISMVLANForm::lvISMVLANSelectItem(TObject*, TListItem*, bool Selected) {
         edtRangeName->SetEnabled(true);
         return;
     }
-    // Add mode: the range, the replacement address and the state belong
-    // to an existing multicast VLAN.
+    AddMode();
+}
+
+// The range, the replacement address and the state belong to an existing
+// multicast VLAN: with no row they are emptied and locked.
+void TISMVLANForm::AddMode() {
     ClearEditor();
     NoRowButtons();
     for (TComboBox* box : {cbxRangeState, cbxVLANState}) {
@@ -231,13 +229,10 @@ void TISMVLANForm::RefreshBtnClick(TObject*) {
         DataComplete = false;
         Request->Request.Active = true;
         StartGet(Request);
-        ShowRowCount();
-        ClearEditor();
     } catch (const std::exception& e) {
         ShowFailure(Request, e);
     }
-    ShowRowCount();
-    NoRowButtons();
+    AddMode();
 }
 
 void TISMVLANForm::AddBtnClick(TObject*) {
@@ -258,14 +253,11 @@ void TISMVLANForm::AddBtnClick(TObject*) {
     } catch (const std::exception& e) {
         ShowFailure(Request, e);
     }
-    ClearEditor();
+    AddMode();
 }
 
 void TISMVLANForm::SetBtnClick(TObject*) {
-    if (!DataComplete || !Request || Request->Busy) {
-        ShowMessage(kNotReady);
-        return;
-    }
+    if (RefusesSelectedRowWrite(*this, Request, kNotReady)) return;
     try {
         Request->Request.Active = true;
         SetMulticastVlan();
@@ -274,15 +266,11 @@ void TISMVLANForm::SetBtnClick(TObject*) {
     } catch (const std::exception& e) {
         ShowFailure(Request, e);
     }
-    ClearEditor();
-    NoRowButtons();
+    AddMode();
 }
 
 void TISMVLANForm::DeleteBtnClick(TObject*) {
-    if (!DataComplete || !Request || Request->Busy) {
-        ShowMessage(kNotReady);
-        return;
-    }
+    if (RefusesSelectedRowWrite(*this, Request, kNotReady)) return;
     try {
         SelectRowStatus(cbxStatus, DestroyItem);
         Request->Request.Active = true;
@@ -293,8 +281,7 @@ void TISMVLANForm::DeleteBtnClick(TObject*) {
     } catch (const std::exception& e) {
         ShowFailure(Request, e);
     }
-    ClearEditor();
-    NoRowButtons();
+    AddMode();
 }
 
 void TISMVLANForm::btnStopClick(TObject*) {

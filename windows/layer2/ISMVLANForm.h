@@ -51,6 +51,8 @@ public:
     void btnCloseClick(TObject* Sender);
     void lvISMVLANSelectItem(TObject* Sender, TListItem* Item, bool Selected);
     void ClearEditor();
+    // No row selected: only what a new multicast VLAN takes is open.
+    void AddMode();
 
     void AddMulticastVlan();
     void SetMulticastVlan();

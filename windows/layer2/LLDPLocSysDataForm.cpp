@@ -53,9 +53,14 @@ void TLLDPLocSysDataForm::FormCreate(TObject*)
         for (int object = 0; object < 6; ++object) Binder->BindStaticText(object, texts[object]);
         CapSupportEdit->SetEnabled(false);
         capEnableEdit->SetEnabled(false);
-        // Replaces the binder's failure report: a failed read decodes the
-        // previous values again and shows nothing.
-        Binder->GetFinished = [this](QvSNMPRequest2Controls*, QvSNMPError*) { DecodeCapabilities(this); };
+        // The frame's hook shows a failed read's message; the values are
+        // decoded again in every case.
+        SetDoneHook(Binder);
+        const QvSNMPFinishedEvent frameHook = Binder->GetFinished;
+        Binder->GetFinished = [this, frameHook](QvSNMPRequest2Controls* binder, QvSNMPError* report) {
+            frameHook(binder, report);
+            DecodeCapabilities(this);
+        };
         Binder->SetStatusPanel(StatusLine());
         StartGet(Binder);
         DecodeCapabilities(this);

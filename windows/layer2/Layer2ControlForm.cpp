@@ -73,8 +73,11 @@ TLayer2ControlForm::TLayer2ControlForm(TComponent* AOwner) : TFeatureForm(AOwner
         Place<TLabel>(this, "", 36, top + 4, 220, 13, row.label);
         if (row.format)
             controls[i] = Place<TEdit>(this, row.control, 262, top, 150, 21);
-        else
-            controls[i] = Place<TComboBox>(this, row.control, 262, top, 150, 21);
+        else {
+            auto* combo = Place<TComboBox>(this, row.control, 262, top, 150, 21);
+            combo->SetStyle(csDropDownList);
+            controls[i] = combo;
+        }
         top += 32;
     }
     IGMPComBo = static_cast<TComboBox*>(controls[0]);

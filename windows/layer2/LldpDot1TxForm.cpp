@@ -53,7 +53,7 @@ void TLldpDot1TxForm::FormCreate(TObject*)
         Binder->BindStaticText(dtIndex, IndexText);
         Binder->BindEdit(dtTx, TXComboBox);
         Binder->SetStatusPanel(StatusLine());
-        Binder->GetFinished = [this](QvSNMPRequest2Controls*, QvSNMPError* report) { GetDone(report); };
+        SetDoneHook(Binder);
         Binder->SetFinished = [this](QvSNMPRequest2Controls*, QvSNMPError* report) { SetDone(report); };
         StartGet(Binder);
         SetButton->SetEnabled(false);
@@ -68,9 +68,6 @@ void TLldpDot1TxForm::FormCreate(TObject*)
     }
     ShowRowCount();
 }
-
-// The end of a walk, stopped or failed included.
-void TLldpDot1TxForm::GetDone(QvSNMPError*) { DataComplete = true; }
 
 // A failed set is shown as the binder itself shows it, then the window goes on.
 void TLldpDot1TxForm::SetDone(QvSNMPError* report)

@@ -58,7 +58,6 @@ public:
 
 private:
     void ShowRowCount();
-    void GetDone(QvSNMPError* report);
     void SetDone(QvSNMPError* report);
     const LldpDot1TxDesign& FDesign;
 };

@@ -36,6 +36,7 @@ TLldpTlvConfigForm::TLldpTlvConfigForm(TComponent* AOwner, const LldpTlvWindowDe
         NotificationLabel =
             Place<TLabel>(this, "NotificationLabel", 400, fieldsTop + 4, 110, 13, "Notification Enable");
         NotificationComboBox = Place<TComboBox>(this, "NotificationComboBox", 514, fieldsTop, 80, 21);
+        for (TComboBox* box : {AdminStateComboBox, NotificationComboBox}) box->SetStyle(csDropDownList);
     }
     TLVsLabel = Place<TLabel>(this, "TLVsLabel", 8, tlvsTop + 4, 100, 13, "TLVs TX Enable");
     TLVsEdit = Place<TEdit>(this, "TLVsEdit", 120, tlvsTop, listWidth - 112, 21);

@@ -48,6 +48,10 @@ TMSTPPortStateEditForm::TMSTPPortStateEditForm(TComponent* AOwner) : TBasicForm(
     place("cbxBPDUFlt", "BPDU Filtering", cbxBPDUFlt);
     place("cbxSTPRole", "Restricted Role", cbxSTPRole);
     place("cbxSTPTCN", "Restricted TCN", cbxSTPTCN);
+    // Restricted Role and TCN stay editable: their text can be typed.
+    for (TComboBox* box : {cbxPortEnable, cbxMigration, cbxAdminEdgePort, cbxOperEdgePort, cbxAdminP2P, cbxOperP2P,
+                           cbxSTPlbd, cbxBPDUFlt})
+        box->SetStyle(csDropDownList);
 
     btnEdit = new TButton(this);
     btnEdit->SetParent(this);

@@ -30,9 +30,10 @@ TMirrorGroupForm::TMirrorGroupForm(TComponent* AOwner) : TFeatureForm(AOwner, 65
     TargetEdit = Place<TEdit>(this, "TargetEdit", 372, 188, 48, 21);
     Label2 = Place<TLabel>(this, "Label2", 436, 192, 36, 13, "Status");
     CBoxStatus = Place<TComboBox>(this, "CBoxStatus", 476, 188, 100, 21);
+    for (TComboBox* box : {groupStateComboBox, CBoxStatus}) box->SetStyle(csDropDownList);
     Label2->SetVisible(false);
     CBoxStatus->SetVisible(false);
-    PageControl1 = Place<TPageControl>(this, "PageControl1", 8, 218, 638, 220);
+    PageControl1 = Place<TPageControl>(this, "PageControl1", 8, 218, 638, 219);
 
     Label5 = Place<TLabel>(this, "Label5", 574, 8, 48, 13, "Samples");
     StaticText1 = Place<TStaticText>(this, "StaticText1", 574, 24, 76, 17, "0");
@@ -146,7 +147,7 @@ void TMirrorGroupForm::btnSetClick(TObject*) {
         ShowMessage(kNotReady);
         return;
     }
-    if (Request) {
+    if (Request && RowSelected()) {
         try {
             SetThenReadAgain(*this, Request);
         } catch (const std::exception& e) {
@@ -175,7 +176,7 @@ void TMirrorGroupForm::btnAddClick(TObject*) {
 }
 
 void TMirrorGroupForm::btnDeleteClick(TObject*) {
-    if (RefusesRowWrite(*this, Request, kNotReady)) return;
+    if (RefusesSelectedRowWrite(*this, Request, kNotReady)) return;
     try {
         // The status alone: a removal names nothing else.
         WriteRowStatus(*this, Request, CBoxStatus, DestroyItem, {mgState, mgTargetPort, mgIngressPorts, mgEgressPorts});

@@ -6,6 +6,7 @@
 #include "vcl/ComCtrls.h"
 #include "vcl/Dialogs.h"
 #include "vcl/StdCtrls.h"
+#include "windows/layer2/RowLetGo.h"
 
 TMulticastFilterInformationForm* MulticastFilterInformationForm = nullptr;
 
@@ -21,6 +22,7 @@ TMulticastFilterInformationForm::TMulticastFilterInformationForm(TComponent* AOw
     ED_MACAddress = Place<TEdit>(this, "ED_MACAddress", 220, 158, 120, 21);
     Label3 = Place<TLabel>(this, "Label3", 356, 162, 40, 13, "Status");
     Status = Place<TComboBox>(this, "Status", 400, 158, 120, 21);
+    Status->SetStyle(csDropDownList);
     PageControl1 = Place<TPageControl>(this, "PageControl1", 8, 188, 640, 210);
 
     RefreshBtn = Place<TButton>(this, "RefreshBtn", 564, 8, 80, 25, "Refresh");
@@ -37,6 +39,7 @@ TMulticastFilterInformationForm::TMulticastFilterInformationForm(TComponent* AOw
     btnDelete->OnClick = [this](TObject* s) { btnDeleteClick(s); };
     btnClose->OnClick = [this](TObject* s) { btnCloseClick(s); };
     LV_dot1qStaticMulticastEntry->OnClick = [this](TObject* s) { LV_dot1qStaticMulticastEntryClick(s); };
+    OnRowLetGo(LV_dot1qStaticMulticastEntry, [this](TObject* s) { LV_dot1qStaticMulticastEntryClick(s); });
     LV_dot1qStaticMulticastEntry->OnChange = [this](TObject*, TListItem*, TItemChange) { ShowRowCount(); };
 }
 
@@ -113,7 +116,7 @@ void TMulticastFilterInformationForm::RefreshBtnClick(TObject*) {
 }
 
 void TMulticastFilterInformationForm::SetBtnClick(TObject*) {
-    if (!MulticastRequest) return;
+    if (!MulticastRequest || !RowSelected()) return;
     if (MulticastRequest->Busy) {
         ShowMessage("Get data not complete");
         return;
@@ -141,6 +144,11 @@ void TMulticastFilterInformationForm::AddBtnClick(TObject*) {
         ShowMessage("Status should be set to permanent");
         return;
     }
+    // An empty key would make a row no walk can read back.
+    if (ED_MulticastVID->Text().empty() || ED_MACAddress->Text().empty()) {
+        ShowMessage("Please input VLAN ID and MAC Address!");
+        return;
+    }
     if (MulticastRequest->Busy) {
         ShowMessage("Get data not complete");
         return;
@@ -162,6 +170,7 @@ void TMulticastFilterInformationForm::btnDeleteClick(TObject*) {
         ShowMessage("Get data not complete");
         return;
     }
+    if (!RowSelected()) return;
     try {
         MulticastRequest->Request.Active = true;
         MulticastRequest->Set(1, true, nullptr);

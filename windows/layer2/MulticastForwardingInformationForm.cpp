@@ -25,6 +25,12 @@ TMulticastForwardingInformationForm::TMulticastForwardingInformationForm(TCompon
     RefreshBtn->OnClick = [this](TObject* s) { RefreshBtnClick(s); };
     SetBtn->OnClick = [this](TObject* s) { SetBtnClick(s); };
     btnClose->OnClick = [this](TObject* s) { btnCloseClick(s); };
+    // Set writes the selected VLAN's ports: on only while a row is shown.
+    LV_dot1qForwardUnregisteredEntry->OnSelectItem = [this](TObject*, TListItem*, bool) { ShowSetState(); };
+}
+
+void TMulticastForwardingInformationForm::ShowSetState() {
+    SetBtn->SetEnabled(RowSelected());
 }
 
 void TMulticastForwardingInformationForm::FormCreate(TObject*) {
@@ -37,7 +43,7 @@ void TMulticastForwardingInformationForm::FormCreate(TObject*) {
         ForwardAllRequest->Request.VarList = QvSNMPVarList(MulticastForwardingTable, MVT_FMV, 1);
         ForwardAllRequest->AttachListView(LV_dot1qForwardUnregisteredEntry, true);
         SetRowList(LV_dot1qForwardUnregisteredEntry);
-        GuardRowSelection(nullptr);
+        GuardRowSelection([this] { ShowSetState(); }, [this] { ShowSetState(); });
         BindPicker(ForwardAllRequest, faAllPorts, ForwardPorts);
         BindPicker(ForwardAllRequest, faStaticPorts, StaticPorts);
         BindPicker(ForwardAllRequest, faForbiddenPorts, ForbiddenPorts);
@@ -47,6 +53,7 @@ void TMulticastForwardingInformationForm::FormCreate(TObject*) {
     } catch (const std::exception& e) {
         if (ForwardAllRequest) ForwardAllRequest->ShowStatus(e.what());
     }
+    ShowSetState();
 }
 
 void TMulticastForwardingInformationForm::ShowRowCount() {
@@ -63,16 +70,18 @@ void TMulticastForwardingInformationForm::RefreshBtnClick(TObject*) {
     } catch (const std::exception& e) {
         ForwardAllRequest->ShowStatus(e.what());
     }
+    ShowSetState();
 }
 
 void TMulticastForwardingInformationForm::SetBtnClick(TObject*) {
-    if (!ForwardAllRequest) return;
+    if (!ForwardAllRequest || !RowSelected()) return;
     try {
         // Only the static and forbidden ports are writable: the forward
         // ports' boxes are never sent.
         ForwardAllRequest->Request.Active = true;
         ForwardAllRequest->Set(1, true, nullptr);
         ShowRowCount();
+        ShowSetState();
     } catch (const std::exception& e) {
         ForwardAllRequest->ShowStatus(e.what());
     }

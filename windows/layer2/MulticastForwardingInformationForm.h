@@ -39,6 +39,7 @@ public:
 
 private:
     void ShowRowCount();
+    void ShowSetState();
 };
 
 extern TMulticastForwardingInformationForm* MulticastForwardingInformationForm;

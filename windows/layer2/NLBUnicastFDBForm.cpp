@@ -6,6 +6,7 @@
 #include "vcl/ComCtrls.h"
 #include "vcl/Dialogs.h"
 #include "vcl/StdCtrls.h"
+#include "windows/layer2/RowLetGo.h"
 
 TNLBUnicastFDBForm* NLBUnicastFDBForm = nullptr;
 
@@ -37,6 +38,7 @@ TNLBUnicastFDBForm::TNLBUnicastFDBForm(TComponent* AOwner) : TFeatureForm(AOwner
     UnicastAddress = Place<TEdit>(this, "UnicastAddress", 224, 188, 120, 21);
     Label10 = Place<TLabel>(this, "Label10", 360, 192, 34, 13, "Status");
     UStatus = Place<TComboBox>(this, "UStatus", 400, 188, 100, 21);
+    UStatus->SetStyle(csDropDownList);
     Label10->SetVisible(false);
     UStatus->SetVisible(false);
     pgc1 = Place<TPageControl>(this, "pgc1", 8, 216, 632, 160);
@@ -48,6 +50,7 @@ TNLBUnicastFDBForm::TNLBUnicastFDBForm(TComponent* AOwner) : TFeatureForm(AOwner
     DeleteBtn->OnClick = [this](TObject* s) { DeleteBtnClick(s); };
     CloseButton->OnClick = [this](TObject* s) { CloseButtonClick(s); };
     LV_dot1qStaticUnicastEntry->OnClick = [this](TObject* s) { LV_dot1qStaticUnicastEntryClick(s); };
+    OnRowLetGo(LV_dot1qStaticUnicastEntry, [this](TObject* s) { LV_dot1qStaticUnicastEntryClick(s); });
     LV_dot1qStaticUnicastEntry->OnChange = [this](TObject* s, TListItem*, TItemChange) {
         LV_dot1qStaticUnicastEntryChange(s);
     };
@@ -161,7 +164,7 @@ void TNLBUnicastFDBForm::AddBtnClick(TObject*) {
 }
 
 void TNLBUnicastFDBForm::SetBtnClick(TObject*) {
-    if (!NlbRequest) return;
+    if (!NlbRequest || !RowSelected()) return;
     NlbRequest->Request.Active = true;
     try {
         // The ports and the status the entry has; the read waits its turn.

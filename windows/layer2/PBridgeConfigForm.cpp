@@ -16,6 +16,7 @@ TPBridgeConfigForm::TPBridgeConfigForm(TComponent* AOwner) : TFeatureForm(AOwner
     Edit_DeviceCapabilities = Place<TStaticText>(this, "Edit_DeviceCapabilities", 140, 12, 120, 17);
     Label2 = Place<TLabel>(this, "Label2", 12, 42, 120, 13, "Traffic Classes State");
     TrafficClassesState = Place<TComboBox>(this, "TrafficClassesState", 140, 38, 120, 21);
+    TrafficClassesState->SetStyle(csDropDownList);
     TrafficClassesState->SetEnabled(false);
     // Designed but bound to nothing and never shown.
     Label3 = Place<TLabel>(this, "Label3", 12, 70, 120, 13, "GMRP Status");

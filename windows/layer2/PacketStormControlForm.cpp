@@ -26,7 +26,7 @@ TPacketStormControlForm::TPacketStormControlForm(TComponent* AOwner) : TFeatureF
     for (const char* item : {"none", "stormOccurred", "stormCleared", "both"}) rgPktStromTrapCtrl->Items()->Add(item);
     rgPktStromTrapCtrl->SetColumns(4);  // one column once bound
     GroupBox1 = Place<TGroupBox>(this, "GroupBox1", 320, 8, 150, 50, "Auto Recover Time");
-    TimeEdit = Place<TEdit>(GroupBox1, "TimeEdit", 10, 16, 120, 21);
+    TimeEdit = Place<TEdit>(GroupBox1, "TimeEdit", 10, 22, 120, 21);
     PageControl1 = Place<TPageControl>(this, "PageControl1", 8, 114, 562, 200);
     btnGet = Place<TButton>(this, "btnGet", 586, 60, 80, 25, "Refresh");
     btnSet = Place<TButton>(this, "btnSet", 586, 92, 80, 25, "Set");

@@ -12,6 +12,7 @@
 #include "vcl/ExtCtrls.h"
 #include "vcl/StdCtrls.h"
 #include "vcl/SysUtils.h"
+#include "windows/layer2/RowLetGo.h"
 
 TPortTrunkForm* PortTrunkForm = nullptr;
 
@@ -73,9 +74,10 @@ TPortTrunkForm::TPortTrunkForm(TComponent* AOwner) : TFeatureForm(AOwner, kWidth
     ED_MasterPort = Place<TEdit>(this, "ED_MasterPort", 430, 198, 40, 21);
     ED_MasterPort->SetVisible(false);
     Combo_State = Place<TComboBox>(this, "Combo_State", 480, 198, 90, 21);
+    for (TComboBox* box : {Combo_Type, Combo_State}) box->SetStyle(csDropDownList);
     Combo_State->SetVisible(false);
 
-    PageControl1 = Place<TPageControl>(this, "PageControl1", 8, 228, 640, 240);
+    PageControl1 = Place<TPageControl>(this, "PageControl1", 8, 228, 639, 240);
     MemberSheet = new TTabSheet(this);
     MemberSheet->SetPageControl(PageControl1);
     MemberSheet->SetCaption("Member Ports");
@@ -102,6 +104,7 @@ TPortTrunkForm::TPortTrunkForm(TComponent* AOwner) : TFeatureForm(AOwner, kWidth
     UnitEdit->OnKeyPress = [this](TObject* s, char& key) { UnitEditKeyPress(s, key); };
     PortEdit->OnKeyPress = [this](TObject* s, char& key) { UnitEditKeyPress(s, key); };
     Combo_State->OnChange = [this](TObject* s) { Combo_StateChange(s); };
+    OnRowLetGo(LV_PortTrunk, [this](TObject* s) { LV_PortTrunkClick(s); });
     LV_PortTrunk->OnChange = [this](TObject*, TListItem*, TItemChange) { ShowRowCount(); };
     // The window is never refused its close: every request is synchronous.
     DataComplete = true;

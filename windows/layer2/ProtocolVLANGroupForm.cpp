@@ -24,6 +24,7 @@ TProtocolVLANGroupForm::TProtocolVLANGroupForm(TComponent* AOwner) : TFeatureFor
     IDEdit = Place<TEdit>(this, "IDEdit", 410, 220, 98, 21);
     Label4 = Place<TLabel>(this, "Label4", 300, 252, 110, 13, "Group Row Status");
     RowComboBox = Place<TComboBox>(this, "RowComboBox", 410, 248, 98, 21);
+    for (TComboBox* box : {TypeComboBox, RowComboBox}) box->SetStyle(csDropDownList);
 
     Static = Place<TStaticText>(this, "Static", 524, 8, 96, 17, "0");
     GetButton = Place<TButton>(this, "GetButton", 524, 32, 96, 25, "Refresh");

@@ -35,6 +35,7 @@ TProtocolVlanForm::TProtocolVlanForm(TComponent* AOwner) : TFeatureForm(AOwner, 
     Encap = Place<TComboBox>(this, "Encap", 436, 254, 112, 21);
     Label7 = Place<TLabel>(this, "Label7", 8, 286, 110, 13, "Row Status");
     RowStatus = Place<TComboBox>(this, "RowStatus", 120, 282, 160, 21);
+    for (TComboBox* box : {ProtocolType, Advertisement, Encap, RowStatus}) box->SetStyle(csDropDownList);
 
     Get = Place<TButton>(this, "Get", 564, 8, 80, 25, "Refresh");
     Edit = Place<TButton>(this, "Edit", 564, 40, 80, 25, "Edit");

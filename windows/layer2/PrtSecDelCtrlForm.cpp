@@ -48,6 +48,7 @@ TPrtSecDelCtrlForm::TPrtSecDelCtrlForm(TComponent* AOwner) : TFeatureForm(AOwner
     edtPort = Place<TEdit>(this, "edtPort", 52, 76, 60, 21);
     edtPort->SetVisible(false);
     cbxOper = Place<TComboBox>(this, "cbxOper", 120, 76, 72, 21);
+    cbxOper->SetStyle(csDropDownList);
     cbxOper->SetVisible(false);
     GroupBox1 = Place<TGroupBox>(this, "GroupBox1", 206, 4, 120, 80, "Port");
     Label3 = Place<TLabel>(GroupBox1, "Label3", 10, 22, 40, 13, "Unit : ");

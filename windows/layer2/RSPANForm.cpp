@@ -47,6 +47,7 @@ TRSPANForm::TRSPANForm(TComponent* AOwner) : TFeatureForm(AOwner, kWidth, kHeigh
     MirrorIDEdit = Place<TEdit>(this, "MirrorIDEdit", 240, 208, 60, 21);
     Label4 = Place<TLabel>(this, "Label4", 320, 212, 34, 13, "Status");
     CBoxStatus = Place<TComboBox>(this, "CBoxStatus", 360, 208, 100, 21);
+    CBoxStatus->SetStyle(csDropDownList);
     Label4->SetVisible(false);
     CBoxStatus->SetVisible(false);
     PageControl1 = Place<TPageControl>(this, "PageControl1", 8, 238, 622, 190);
@@ -266,7 +267,7 @@ void TRSPANForm::btnAddClick(TObject*) {
 }
 
 void TRSPANForm::btnDeleteClick(TObject*) {
-    if (!MayWriteRow()) return;
+    if (!MayWriteRow() || !RowSelected()) return;
     WriteRowStatus(DestroyItem);
     NoRowButtons();
 }

@@ -106,7 +106,7 @@ void TSnoopingRouterPortsForm::btnGetClick(TObject*) {
 }
 
 void TSnoopingRouterPortsForm::btnSetClick(TObject*) {
-    if (Window.guardsBusyBinder && !RowSelected()) return;
+    if (!RowSelected()) return;
     if (!DataComplete) {
         ShowMessage(kNotReady);
         return;

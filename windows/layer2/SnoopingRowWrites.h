@@ -34,6 +34,13 @@ inline bool RefusesRowWrite(const TFeatureForm& form, const QvSNMPRequest2Contro
     return false;
 }
 
+// A write of the selected row: refused as above, and silently with no row
+// selected, whose emptied editor would name no row.
+inline bool RefusesSelectedRowWrite(const TFeatureForm& form, const QvSNMPRequest2Controls* binder,
+                                    const char* wording) {
+    return RefusesRowWrite(form, binder, wording) || !form.RowSelected();
+}
+
 // An Add's or a Delete's write: the status item, the window not ready until
 // the re-read has ended, the objects left out of the set, then the re-read.
 inline void WriteRowStatus(TFeatureForm& form, QvSNMPRequest2Controls* binder, TComboBox* status, int item,

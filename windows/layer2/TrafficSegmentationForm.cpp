@@ -8,6 +8,7 @@
 #include "vcl/Dialogs.h"
 #include "vcl/StdCtrls.h"
 #include "windows/layer2/TablePortNumbers.h"
+#include "windows/layer2/RowLetGo.h"
 
 TTrafficSegmentationForm* TrafficSegmentationForm = nullptr;
 
@@ -48,9 +49,7 @@ TTrafficSegmentationForm::TTrafficSegmentationForm(TComponent* AOwner) : TFeatur
     StopBtn->OnClick = [this](TObject* s) { StopBtnClick(s); };
     btnClose->OnClick = [this](TObject* s) { btnCloseClick(s); };
     LV_TrafficForward->OnClick = [this](TObject* s) { LV_TrafficForwardClick(s); };
-    LV_TrafficForward->OnSelectItem = [this](TObject* s, TListItem*, bool selected) {
-        if (!selected && !LV_TrafficForward->Selected()) LV_TrafficForwardClick(s);
-    };
+    OnRowLetGo(LV_TrafficForward, [this](TObject* s) { LV_TrafficForwardClick(s); });
     LV_TrafficForward->OnChange = [this](TObject* s, TListItem*, TItemChange) { LV_TrafficForwardChange(s); };
 }
 

@@ -6,6 +6,7 @@
 #include "vcl/ComCtrls.h"
 #include "vcl/Dialogs.h"
 #include "vcl/StdCtrls.h"
+#include "windows/layer2/RowLetGo.h"
 
 TUnicastFilterInformationForm* UnicastFilterInformationForm = nullptr;
 
@@ -21,6 +22,7 @@ TUnicastFilterInformationForm::TUnicastFilterInformationForm(TComponent* AOwner)
     UnicastAddress = Place<TEdit>(this, "UnicastAddress", 220, 168, 120, 21);
     Label3 = Place<TLabel>(this, "Label3", 356, 172, 40, 13, "Status");
     UStatus = Place<TComboBox>(this, "UStatus", 400, 168, 120, 21);
+    UStatus->SetStyle(csDropDownList);
     PageControl1 = Place<TPageControl>(this, "PageControl1", 8, 198, 676, 230);
 
     ST_Count = Place<TStaticText>(this, "ST_Count", 600, 8, 80, 17, "0");
@@ -35,6 +37,7 @@ TUnicastFilterInformationForm::TUnicastFilterInformationForm(TComponent* AOwner)
     DeleteBtn->OnClick = [this](TObject* s) { DeleteBtnClick(s); };
     btnClose->OnClick = [this](TObject* s) { btnCloseClick(s); };
     LV_dot1qStaticUnicastEntry->OnClick = [this](TObject* s) { LV_dot1qStaticUnicastEntryClick(s); };
+    OnRowLetGo(LV_dot1qStaticUnicastEntry, [this](TObject* s) { LV_dot1qStaticUnicastEntryClick(s); });
     LV_dot1qStaticUnicastEntry->OnChange = [this](TObject*, TListItem*, TItemChange) { ShowRowCount(); };
 }
 

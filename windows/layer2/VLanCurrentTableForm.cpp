@@ -26,7 +26,7 @@ TVLanCurrentTableForm::TVLanCurrentTableForm(TComponent* AOwner) : TFeatureForm(
     VlanNumDeletes = Place<TStaticText>(GroupBox1, "VlanNumDeletes", 136, 20, 80, 17);
     Label2 = Place<TLabel>(GroupBox1, "Label2", 240, 20, 64, 13, "VLAN Index");
     StaticText1 = Place<TStaticText>(GroupBox1, "StaticText1", 310, 20, 80, 17);
-    PageControl1 = Place<TPageControl>(this, "PageControl1", 8, 262, 466, 210);
+    PageControl1 = Place<TPageControl>(this, "PageControl1", 8, 262, 558, 208);
 
     RefreshBtn = Place<TButton>(this, "RefreshBtn", 486, 8, 80, 25, "Refresh");
     SetBtn = Place<TButton>(this, "SetBtn", 486, 40, 80, 25, "Set");

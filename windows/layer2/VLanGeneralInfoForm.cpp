@@ -22,6 +22,7 @@ TVLanGeneralInfoForm::TVLanGeneralInfoForm(TComponent* AOwner) : TFeatureForm(AO
     CurrentNumOfVlans = Place<TStaticText>(this, "CurrentNumOfVlans", 170, 92, 100, 17);
     Label5 = Place<TLabel>(this, "Label5", 12, 120, 150, 13, "GVRP Status");
     GvrpStatus = Place<TComboBox>(this, "GvrpStatus", 170, 116, 100, 21);
+    GvrpStatus->SetStyle(csDropDownList);
 
     RefreshBtn = Place<TButton>(this, "RefreshBtn", 300, 10, 80, 25, "Refresh");
     SetBtn = Place<TButton>(this, "SetBtn", 300, 42, 80, 25, "Set");

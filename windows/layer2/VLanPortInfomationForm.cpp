@@ -31,6 +31,7 @@ TVLanPortInfomationForm::TVLanPortInfomationForm(TComponent* AOwner) : TFeatureF
     IngressFiltering = Place<TComboBox>(this, "IngressFiltering", 156, 354, 100, 21);
     Label4 = Place<TLabel>(this, "Label4", 270, 302, 80, 13, "GVRP Status");
     GvrpStatus = Place<TComboBox>(this, "GvrpStatus", 356, 298, 100, 21);
+    for (TComboBox* box : {AcceptableFrameTypes, IngressFiltering, GvrpStatus}) box->SetStyle(csDropDownList);
 
     ST_Count = Place<TStaticText>(this, "ST_Count", 510, 8, 80, 17, "0");
     RefreshBtn = Place<TButton>(this, "RefreshBtn", 510, 32, 80, 25, "Refresh");

@@ -34,6 +34,7 @@ TVlanForm::TVlanForm(TComponent* AOwner) : TFeatureForm(AOwner, 893, 604) {
     cbxType = Place<TComboBox>(this, "cbxType", 424, 238, 140, 21);
     Label4 = Place<TLabel>(this, "Label4", 578, 242, 120, 13, "Advertisement State");
     cbxStatus = Place<TComboBox>(this, "cbxStatus", 700, 238, 78, 21);
+    for (TComboBox* box : {cbxType, cbxStatus}) box->SetStyle(csDropDownList);
     PageControl1 = Place<TPageControl>(this, "PageControl1", 8, 270, 770, 270);
 
     RefreshBtn = Place<TButton>(this, "RefreshBtn", 792, 8, 80, 25, "Refresh");

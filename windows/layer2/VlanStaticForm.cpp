@@ -33,6 +33,7 @@ TVlanStaticForm::TVlanStaticForm(TComponent* AOwner) : TFeatureForm(AOwner, kWid
     NextFreeLocalVlanIndex = Place<TStaticText>(this, "NextFreeLocalVlanIndex", 496, 222, 60, 17);
     Label4 = Place<TLabel>(this, "Label4", 536, 222, 34, 13, "Status");
     Status = Place<TComboBox>(this, "Status", 572, 218, 88, 21);
+    Status->SetStyle(csDropDownList);
     Label4->SetVisible(false);
     Status->SetVisible(false);
     PageControl1 = Place<TPageControl>(this, "PageControl1", 8, 248, 652, 280);
@@ -237,6 +238,7 @@ void TVlanStaticForm::DeleteBtnClick(TObject*) {
         ShowMessage("Get data not complete");
         return;
     }
+    if (!RowSelected()) return;
     SelectRowStatus(Status, DestroyItem);
     DataComplete = false;
     VlanStaticRequest->Request.Active = true;

@@ -25,6 +25,7 @@ TARPIPv6ControlEditForm::TARPIPv6ControlEditForm(TARPIPV6ControlForm* AOwner)
     // The buttons go under the shown rows; the hidden one follows them.
     const int buttonsTop = rows.Top() + 16;
     Label4 = rows.Add("Label4", "Reach State", cbxState, "cbxState");
+    for (TComboBox* box : {cbxRowStatus, cbxState}) box->SetStyle(csDropDownList);
     Label4->SetVisible(false);
     cbxState->SetVisible(false);
     cbxState->SetEnabled(false);

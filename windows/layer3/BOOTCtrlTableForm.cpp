@@ -34,6 +34,7 @@ TBOOTCtrlTableForm::TBOOTCtrlTableForm(TComponent* AOwner) : TFeatureForm(AOwner
     DeleteBtn = Place<TButton>(this, "DeleteBtn", 448, 128, 80, 25, "Delete");
     CloseBtn = Place<TButton>(this, "CloseBtn", 448, 160, 80, 25, "Close");
     ComboBox1 = Place<TComboBox>(this, "ComboBox1", 448, 192, 80, 21);
+    ComboBox1->SetStyle(csDropDownList);
     ComboBox1->SetVisible(false);
 
     OnCreate = [this](TObject* s) { FormCreate(s); };
@@ -57,7 +58,8 @@ void TBOOTCtrlTableForm::FormCreate(TObject*) {
         RelayRequest->BindFormatted(brInterfaceName, "%s", NewBootpCtrlForm->Edit1);
         RelayRequest->BindFormatted(brServerIp, "%s", NewBootpCtrlForm->Edit2);
         RelayRequest->BindEdit(brState, ComboBox1);
-        RelayRequest->GetFinished = [this](QvSNMPRequest2Controls*, QvSNMPError*) { DataComplete = true; };
+        // A failed walk says so rather than stand under an earlier "Ok!".
+        SetDoneHook(RelayRequest);
         RelayRequest->SetStatusPanel(StatusLine());
         StartGet(RelayRequest);
         if (ListView1->Items()->Count() == 0) StaticText1->SetCaption("0");

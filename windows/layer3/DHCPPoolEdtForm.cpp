@@ -1,9 +1,13 @@
 #include "windows/layer3/DHCPPoolEdtForm.h"
 
+#include "shell/FocusIfEnabled.h"
+#include "shell/TextChecks.h"
 #include "snmp/QvSNMPRequest2Edits.h"
 #include "vcl/ComCtrls.h"
+#include "vcl/Dialogs.h"
 #include "vcl/StdCtrls.h"
 #include "windows/layer3/DHCPPoolForm.h"
+#include "windows/layer3/WriteChecks.h"
 
 TDHCPPoolEdtForm* DHCPPoolEdtForm = nullptr;
 
@@ -64,7 +68,7 @@ TDHCPPoolEdtForm::TDHCPPoolEdtForm(TComponent* AOwner)
     edtBoot = static_cast<TEdit*>(Rows[dpBootFile].value);
     edtServer = static_cast<TEdit*>(Rows[dpNextServer].value);
     cbxStatus = static_cast<TComboBox*>(Rows[dpStatus].value);
-    cbxState->SetStyle(csDropDownList);
+    for (TComboBox* box : {cbxType, cbxState, cbxStatus}) box->SetStyle(csDropDownList);
     cbxName->SetChecked(true);
     cbxName->SetEnabled(false);
     cbxNStatus->SetEnabled(false);
@@ -128,10 +132,35 @@ void TDHCPPoolEdtForm::CloseBTNClick(TObject*) {
     Close();
 }
 
+bool TDHCPPoolEdtForm::CheckedValuesHold(const QvSNMPVarList& list) {
+    // Addresses, choices and numbers: empty, they would reach the switch as 0.
+    for (int i : {dpAddress, dpMask, dpNodeType, dpLeaseState, dpLeaseDay, dpLeaseHour, dpLeaseMinute, dpNextServer}) {
+        if (list.IsWritable(i) && Rows[i].value->Text().empty()) {
+            ShowMessage("Some Checked fields are empty.");
+            FocusIfEnabled(dynamic_cast<TWinControl*>(Rows[i].value));
+            return false;
+        }
+    }
+    const std::pair<int, int> bounds[] = {{dpLeaseHour, 23}, {dpLeaseMinute, 59}};
+    for (const auto& [i, most] : bounds) {
+        if (list.IsWritable(i) && !CheckNumberText(Rows[i].value->Text(), 0, most)) {
+            FocusIfEnabled(dynamic_cast<TWinControl*>(Rows[i].value));
+            return false;
+        }
+    }
+    return layer3::CheckSomethingToWrite(list);
+}
+
 void TDHCPPoolEdtForm::btnSetClick(TObject*) {
     QvSNMPRequest2Edits* binder = PoolForm ? PoolForm->PoolRequest : nullptr;
     if (!binder) {
         Close();
+        return;
+    }
+    // A pool without a name would be created at instance 0.
+    if (EditMode == 0 && edtName->Text().empty()) {
+        ShowMessage("Please input Pool Name.");
+        FocusIfEnabled(edtName);
         return;
     }
     try {
@@ -140,6 +169,10 @@ void TDHCPPoolEdtForm::btnSetClick(TObject*) {
         for (int i = dpAddress; i <= dpNextServer; ++i)
             if (EditMode == 0 || !Rows[i].box->Checked()) vars.GetVar(i)->access = ACC_INVALID;
         if (EditMode != 0) vars.GetVar(dpStatus)->access = ACC_INVALID;
+        if (!CheckedValuesHold(vars)) {
+            PoolForm->RestoreAccess();
+            return;
+        }
         binder->Request.LastReport = QvSNMPError();
         const bool sent = binder->Set(0, true, nullptr);
         PoolForm->RestoreAccess();

@@ -10,6 +10,7 @@ class TDHCPPoolForm;
 class TEdit;
 class TLabel;
 class TObject;
+class QvSNMPVarList;
 
 class TDHCPPoolEdtForm : public TFeatureForm {
 public:
@@ -66,6 +67,8 @@ public:
 private:
     TDHCPPoolForm* PoolForm;
     void ShowRows(int first, int last, bool visible);
+    // Every value the checked rows send is one the switch takes.
+    bool CheckedValuesHold(const QvSNMPVarList& list);
 };
 
 extern TDHCPPoolEdtForm* DHCPPoolEdtForm;

@@ -1,8 +1,10 @@
 #include "windows/layer3/DNSCtrlAddForm.h"
 
+#include "shell/FocusIfEnabled.h"
 #include "shell/TextChecks.h"
 #include "snmp/QvSNMPRequest2Edits.h"
 #include "vcl/ComCtrls.h"
+#include "vcl/Dialogs.h"
 #include "vcl/StdCtrls.h"
 #include "windows/layer3/DNSCtrlForm.h"
 
@@ -49,7 +51,13 @@ void TDNSCtrlAddForm::FormActivate(TObject*) {
 void TDNSCtrlAddForm::btnAddClick(TObject*) {
     if (!TableForm || !TableForm->DnsRequest) return;
     QvSNMPRequest2Edits* binder = TableForm->DnsRequest;
-    // The address names the row: a malformed one would reach another.
+    // The name and the address name the row: without a name it would be
+    // created at an empty instance, a malformed address would reach another.
+    if (edtName->Text().empty()) {
+        ShowMessage("Please input Domain Name.");
+        FocusIfEnabled(edtName);
+        return;
+    }
     if (!CheckIPv4Text(edtIP->Text(), "Please input a valid IP")) {
         edtIP->SetFocus();
         return;

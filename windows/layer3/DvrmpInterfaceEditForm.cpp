@@ -1,5 +1,9 @@
 #include "windows/layer3/DvrmpInterfaceEditForm.h"
 
+#include <utility>
+
+#include "shell/FocusIfEnabled.h"
+#include "shell/TextChecks.h"
 #include "snmp/QvSNMPRequest2Edits.h"
 #include "vcl/Dialogs.h"
 #include "vcl/StdCtrls.h"
@@ -31,6 +35,7 @@ TDvrmpInterfaceEditForm::TDvrmpInterfaceEditForm(TComponent* AOwner) : TFeatureF
     TimeoutEdit = Place<TEdit>(this, "TimeoutEdit", 140, 124, 140, 21);
     Label6 = Place<TLabel>(this, "Label6", 12, 156, 120, 13, "State");
     StateComboBox = Place<TComboBox>(this, "StateComboBox", 140, 152, 140, 21);
+    StateComboBox->SetStyle(csDropDownList);
 
     // Designed but never shown.
     Label7 = Place<TLabel>(this, "Label7", 12, 184, 120, 13, "Bad Packets Received");
@@ -64,6 +69,14 @@ void TDvrmpInterfaceEditForm::ButtonSetClick(TObject*) {
         ShowMessage("Metric can not be null");
         if (MetricEdit->CanFocus()) SetActiveControl(MetricEdit);
         return;
+    }
+    // Each value within its edit's own range: an empty one would go out as 0.
+    const std::pair<TEdit*, long long> ranges[] = {{MetricEdit, 31}, {ProbeEdit, 65535}, {TimeoutEdit, 65535}};
+    for (const auto& [edit, most] : ranges) {
+        if (!CheckNumberText(edit->Text(), 1, most)) {
+            FocusIfEnabled(edit);
+            return;
+        }
     }
     if (!TableRequest) return;
     if (TableRequest->Busy) {

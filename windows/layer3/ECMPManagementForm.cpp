@@ -6,6 +6,7 @@
 #include "snmp/QvSNMPRequest2Edits.h"
 #include "vcl/ComCtrls.h"
 #include "vcl/StdCtrls.h"
+#include "windows/layer3/WriteChecks.h"
 
 TECMPManagementForm* ECMPManagementForm = nullptr;
 
@@ -40,6 +41,7 @@ TECMPManagementForm::TECMPManagementForm(TComponent* AOwner) : TFeatureForm(AOwn
         Labels[i] =
             Place<TLabel>(this, ("Label" + std::to_string(i + 1)).c_str(), 40, top + 4, 110, 13, kRows[i].label);
         combos[i] = Place<TComboBox>(this, kRows[i].comboBox, 156, top, 120, 21);
+        combos[i]->SetStyle(csDropDownList);
     }
     DestIPcbx = combos[ecDestinationIp];
     IPSourcecbx = combos[ecSourceIp];
@@ -122,20 +124,22 @@ void TECMPManagementForm::ClearButtonClick(TObject*) {
 
 void TECMPManagementForm::SetButtonClick(TObject*) {
     if (!EcmpRequest || EcmpRequest->Busy) return;
-    SetCheckedObjects();
+    if (!SetCheckedObjects()) return;
     // Not caught: a failed read is the default error box's.
     EcmpRequest->Get();
 }
 
-void TECMPManagementForm::SetCheckedObjects() {
+bool TECMPManagementForm::SetCheckedObjects() {
     auto unchecked = [this](int record) { return CheckBoxes[record]->Checked() ? -1 : record; };
     try {
         LeaveOut write(EcmpRequest,
                        {unchecked(0), unchecked(1), unchecked(2), unchecked(3), unchecked(4), unchecked(5)});
+        if (!layer3::CheckSomethingToWrite(EcmpRequest->Request.VarList)) return false;
         EcmpRequest->Set(0, true, nullptr);
     } catch (const std::exception& e) {
         ShowCaughtFailure(e);
     }
+    return true;
 }
 
 void TECMPManagementForm::CloseButtonClick(TObject*) {

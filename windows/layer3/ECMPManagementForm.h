@@ -26,8 +26,9 @@ public:
     void CheckBox3Click(TObject* Sender);
     void CheckBox4Click(TObject* Sender);
     void CloseButtonClick(TObject* Sender);
-    // One write of the checked objects only.
-    void SetCheckedObjects();
+    // One write of the checked objects only; false (after its message)
+    // when no box is checked and nothing went out.
+    bool SetCheckedObjects();
 
     // CheckBox1 .. CheckBox6, record 0 .. 5.
     TCheckBox* CheckBoxes[EcmpColumnCount];

@@ -36,7 +36,7 @@ TFilterDHCPPermitForm::TFilterDHCPPermitForm(TComponent* AOwner) : TFeatureForm(
     cbxMode = Place<TComboBox>(this, "cbxMode", 448, 136, 100, 21);
     Label3->SetVisible(false);
     cbxMode->SetVisible(false);
-    PageControl1 = Place<TPageControl>(this, "PageControl1", 8, 166, 560, 220);
+    PageControl1 = Place<TPageControl>(this, "PageControl1", 8, 166, 560, 218);
 
     StaticText1 = Place<TStaticText>(this, "StaticText1", 580, 8, 80, 17, "0");
     StaticText1->SetAutoSize(false);
@@ -52,6 +52,7 @@ TFilterDHCPPermitForm::TFilterDHCPPermitForm(TComponent* AOwner) : TFeatureForm(
     Button1 = Place<TButton>(this, "Button1", 580, 192, 80, 25, "Stop");
     Button1->SetVisible(false);
     ComboStatus = Place<TComboBox>(this, "ComboStatus", 580, 224, 80, 21);
+    ComboStatus->SetStyle(csDropDownList);
     ComboStatus->SetVisible(false);
 
     OnCreate = [this](TObject* s) { FormCreate(s); };

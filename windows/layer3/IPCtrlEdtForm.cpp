@@ -6,11 +6,14 @@
 #include <utility>
 #include <vector>
 
+#include "shell/FocusIfEnabled.h"
+#include "shell/TextChecks.h"
 #include "snmp/QvSNMPRequest2Edits.h"
 #include "vcl/ComCtrls.h"
 #include "vcl/Dialogs.h"
 #include "vcl/StdCtrls.h"
 #include "windows/layer3/IpCtrlForm.h"
+#include "windows/layer3/WriteChecks.h"
 
 TIPCtrlEdtForm* IPCtrlEdtForm = nullptr;
 
@@ -197,6 +200,10 @@ TIPCtrlEdtForm::TIPCtrlEdtForm(TIpCtrlForm* AOwner) : TBasicForm(AOwner, 560, 44
                                                              lblIpv6Admin, cbxIpv6Admin, lblIpv6OperState,
                                                              cbxIpv6OperState})
         hidden->SetVisible(false);
+    // The two proxy ARP boxes stay editable: their text can be typed.
+    for (TComboBox* box : {cbxSecondary, cbxMode, cbxAdmin, cbxAutoState, ClientStatecbx, DirectedBroadcastStateCBX,
+                           cbxState, cbxIpv4Admin, cbxIpv6Admin, cbxIpv6OperState})
+        box->SetStyle(csDropDownList);
 
     auto button = [this](const char* name, int top, const char* caption) {
         auto* b = new TButton(this);
@@ -388,6 +395,51 @@ bool TIPCtrlEdtForm::AddChecks() {
     return VlanChecks() && ChosenCombos();
 }
 
+bool TIPCtrlEdtForm::CheckedValuesHold() {
+    const QvSNMPVarList& list = Table->IpCtrlRequest->Request.VarList;
+    // A value that goes out empty or unchosen reaches the switch as 0.
+    const struct {
+        TEdit* edit;
+        int record;
+        const char* message;
+    } texts[] = {
+        {edtIPAddr, icIpAddress, "Please input valid IP Address."},
+        {edtMask, icSubnetMask, "Please input valid Subnet Mask."},
+        {edtVlan, icVlanName, "Please input a VLAN name."},
+    };
+    for (const auto& text : texts) {
+        if (list.IsWritable(text.record) && text.edit->Text().empty()) {
+            ShowMessage(text.message);
+            FocusIfEnabled(text.edit);
+            return false;
+        }
+    }
+    // Secondary, Mode, Admin and State are chosen already (ChosenCombos).
+    const struct {
+        TComboBox* combo;
+        int record;
+        const char* message;
+    } combos[] = {
+        {ProxyARPComboBox, icProxyArp, "Please choose Proxy ARP"},
+        {ProxyARPStateComboBox, icLocalProxyArp, "Please choose Local Proxy ARP"},
+        {cbxAutoState, icIpv6LinkLocalAutoState, "Please choose IPv6 Link Local Auto State"},
+        {ClientStatecbx, icDhcpv6ClientState, "Please choose DHCPv6 Client State"},
+        {DirectedBroadcastStateCBX, icDirectedBroadcastState, "Please choose Directed Broadcast State"},
+    };
+    for (const auto& choice : combos) {
+        if (list.IsWritable(choice.record) && choice.combo->Items()->IndexOf(choice.combo->Text()) < 0) {
+            ShowMessage(choice.message);
+            FocusIfEnabled(choice.combo);
+            return false;
+        }
+    }
+    if (list.IsWritable(icIpMtu) && !CheckNumberText(IPMTUEdit->Text(), 512, 1712)) {
+        FocusIfEnabled(IPMTUEdit);
+        return false;
+    }
+    return layer3::CheckSomethingToWrite(list);
+}
+
 void TIPCtrlEdtForm::Write(bool leaveOutAddress) {
     QvSNMPRequest2Edits* binder = Table->IpCtrlRequest;
     QvSNMPVarList& list = binder->Request.VarList;
@@ -399,6 +451,12 @@ void TIPCtrlEdtForm::Write(bool leaveOutAddress) {
         if (leaveOutAddress) {
             list.GetVar(icIpAddress)->access = ACC_INVALID;
             list.GetVar(icSubnetMask)->access = ACC_INVALID;
+        }
+        if (!CheckedValuesHold()) {
+            // The dialog stays open: its own leave-outs hold as before.
+            Table->RestoreSavedAccess();
+            cbxSecondaryChange(nullptr);
+            return;
         }
         const bool sent = Table->StartSet(binder, 0, true);
         Table->RestoreSavedAccess();

@@ -93,6 +93,8 @@ private:
     bool AddressChecks();
     bool VlanChecks();
     bool ChosenCombos();
+    // Every value the checked boxes send is one the switch takes.
+    bool CheckedValuesHold();
     void Write(bool leaveOutAddress);
     TIpCtrlForm* Table;
 };

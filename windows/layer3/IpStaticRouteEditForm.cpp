@@ -1,6 +1,5 @@
 #include "windows/layer3/IpStaticRouteEditForm.h"
 
-#include <cctype>
 #include <exception>
 
 #include "shell/AppContext.h"
@@ -9,20 +8,13 @@
 #include "vcl/Dialogs.h"
 #include "vcl/StdCtrls.h"
 #include "windows/layer3/IpStaticRouteForm.h"
+#include "windows/layer3/WriteChecks.h"
 
 TIpStaticRouteEditForm* IpStaticRouteEditForm = nullptr;
 
 namespace {
 
 constexpr int kStatusValid = 1;  // "valid" in the Status combo box
-
-bool DecimalIn(const std::string& text, long low, long high) {
-    if (text.empty() || text.size() > 9) return false;
-    for (char c : text)
-        if (!std::isdigit(static_cast<unsigned char>(c))) return false;
-    const long value = std::stol(text);
-    return value >= low && value <= high;
-}
 
 const char* const kDefaultRouteQuestion =
     "If you want to add a default route which Destination ip and Mask both are 0.0.0.0, you should use Add "
@@ -67,6 +59,7 @@ TIpStaticRouteEditForm::TIpStaticRouteEditForm(TIpStaticRouteForm* AOwner) : TBa
     cbxStatus->SetParent(this);
     cbxStatus->SetName("cbxStatus");
     cbxStatus->SetBounds(112, 156, 160, 21);
+    for (TComboBox* box : {BakeupComboBox, cbxStatus}) box->SetStyle(csDropDownList);
     weightLabel = label("weightLabel", 184, "Weight");
     edtWeight = edit("edtWeight", 184);
     // Shown once the weight is bound.
@@ -142,7 +135,10 @@ bool TIpStaticRouteEditForm::NextHopChecks() {
     if (nextHop == AgentAddressText) return Refuse("Next Hop can not be itself", NextHopEdit);
     if (!CheckIPv4Text(nextHop, "Please input a valid ip")) return Refuse(nullptr, NextHopEdit);
     const std::string metric = MetricEdit->Text();
-    if (!metric.empty() && !DecimalIn(metric, 1, 65535)) return Refuse("Metric should between 1-65535", MetricEdit);
+    if (!layer3::RouteMetricHolds(metric)) return Refuse(layer3::kRouteMetricRange, MetricEdit);
+    // The edit takes any one digit; the switch takes 0 to 4.
+    const std::string weight = edtWeight->Text();
+    if (!weight.empty() && !layer3::DecimalIn(weight, 0, 4)) return Refuse("Weight should between 0-4", edtWeight);
     return true;
 }
 

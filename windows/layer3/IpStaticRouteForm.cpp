@@ -25,7 +25,7 @@ TIpStaticRouteForm::TIpStaticRouteForm(TComponent* AOwner) : TFeatureForm(AOwner
     StaticText1 = Place<TStaticText>(this, "StaticText1", 540, 8, 88, 17, "0");
     GetButton = Place<TButton>(this, "GetButton", 540, 32, 88, 25, "Refresh");
     AddButton = Place<TButton>(this, "AddButton", 540, 64, 88, 25, "Add");
-    btnDefaultRoute = Place<TButton>(this, "btnDefaultRoute", 540, 96, 88, 25, "Add Default Route");
+    btnDefaultRoute = Place<TButton>(this, "btnDefaultRoute", 540, 96, 92, 25, "Add Default Route");
     DeleteButton = Place<TButton>(this, "DeleteButton", 540, 128, 88, 25, "Delete");
     CloseButton = Place<TButton>(this, "CloseButton", 540, 160, 88, 25, "Close");
     // Enter in the window presses "Add Default Route".

@@ -1,6 +1,5 @@
 #include "windows/layer3/Ipv6StaticRouteEditForm.h"
 
-#include <cctype>
 #include <exception>
 
 #include "shell/FeatureForm.h"
@@ -10,6 +9,7 @@
 #include "vcl/Dialogs.h"
 #include "vcl/StdCtrls.h"
 #include "windows/layer3/Ipv6StaticRouteForm.h"
+#include "windows/layer3/WriteChecks.h"
 
 TIpv6StaticRouteEditForm* Ipv6StaticRouteEditForm = nullptr;
 
@@ -17,14 +17,6 @@ namespace {
 
 constexpr int kBackupNone = 2;  // "none" in the Backup State combo box
 const char* const kBadIpv6 = "Please input a valid IPv6 address";
-
-bool DecimalIn(const std::string& text, long low, long high) {
-    if (text.empty() || text.size() > 9) return false;
-    for (char c : text)
-        if (!std::isdigit(static_cast<unsigned char>(c))) return false;
-    const long value = std::stol(text);
-    return value >= low && value <= high;
-}
 
 }  // namespace
 
@@ -41,6 +33,7 @@ TIpv6StaticRouteEditForm::TIpv6StaticRouteEditForm(TIpv6StaticRouteForm* AOwner)
     Label5 = rows.Add("Label5", "Metric", edtMetric, "edtMetric");
     Label8 = rows.Add("Label8", "Backup State", cbxBackup, "cbxBackup");
     Label7 = rows.Add("Label7", "Status", cbxStatus, "cbxStatus");
+    for (TComboBox* box : {cbxBackup, cbxStatus}) box->SetStyle(csDropDownList);
     // The buttons go under the shown rows; the hidden ones follow them.
     const int buttonsTop = rows.Top() + 16;
     Label6 = rows.Add("Label6", "Protocol", edtProtocol, "edtProtocol");
@@ -95,14 +88,14 @@ bool TIpv6StaticRouteEditForm::Checks() {
         if (destination.empty()) return Refuse("Please Set Destination Address", nullptr);
         if (!CheckHexText(destination, 32, kBadIpv6)) return Refuse(nullptr, edtDst);
         if (edtPrefix->Text().empty()) return Refuse("Please Set Prefix length", nullptr);
-        if (!DecimalIn(edtPrefix->Text(), 0, 128)) return Refuse("Prefix should between 0-128", edtPrefix);
+        if (!layer3::DecimalIn(edtPrefix->Text(), 0, 128)) return Refuse("Prefix should between 0-128", edtPrefix);
     }
     const std::string nextHop = edtNextHop->Text();
     if (nextHop.empty()) return Refuse("Please Set Next Hop Address", nullptr);
     if (!CheckHexText(nextHop, 32, kBadIpv6)) return Refuse(nullptr, edtNextHop);
     if (nextHop == destination) return Refuse("Duplicate IP address, Please input a valid Next Hop", edtNextHop);
     const std::string metric = edtMetric->Text();
-    if (!metric.empty() && !DecimalIn(metric, 1, 65535)) return Refuse("Metric should between 1-65535", edtMetric);
+    if (!layer3::RouteMetricHolds(metric)) return Refuse(layer3::kRouteMetricRange, edtMetric);
     return true;
 }
 

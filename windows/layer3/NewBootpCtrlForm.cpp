@@ -1,5 +1,6 @@
 #include "windows/layer3/NewBootpCtrlForm.h"
 
+#include "shell/FocusIfEnabled.h"
 #include "shell/TextChecks.h"
 #include "snmp/QvSNMPRequest2Edits.h"
 #include "vcl/ComCtrls.h"
@@ -55,6 +56,12 @@ void TNewBootpCtrlForm::DeleteBtnClick(TObject*) {
     if (!TableForm || !TableForm->RelayRequest) return;
     QvSNMPRequest2Edits* binder = TableForm->RelayRequest;
     try {
+        // Without a name the server would be added at an empty interface.
+        if (Edit1->Text().empty()) {
+            ShowMessage("Please input Interface Name.");
+            FocusIfEnabled(Edit1);
+            return;
+        }
         if (ServersOf(Edit1->Text()) >= MaxServers) {
             MessageDlg("One interface can support four bootp servers at most.", mtWarning, mbOK);
             return;

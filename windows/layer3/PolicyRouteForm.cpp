@@ -4,6 +4,8 @@
 
 #include "mib/Oid_policyroute.h"
 #include "snmp/QvSNMPErrors.h"
+#include "shell/FocusIfEnabled.h"
+#include "shell/TextChecks.h"
 #include "snmp/QvSNMPRequest2Edits.h"
 #include "vcl/ComCtrls.h"
 #include "vcl/Dialogs.h"
@@ -42,6 +44,7 @@ TPolicyRouteForm::TPolicyRouteForm(TComponent* AOwner) : TFeatureForm(AOwner, kW
     HopEdit = Place<TEdit>(this, "HopEdit", 312, 236, 120, 21);
     Label5 = Place<TLabel>(this, "Label5", 440, 220, 108, 13, "Row Status");
     StateComboBox = Place<TComboBox>(this, "StateComboBox", 440, 236, 108, 21);
+    StateComboBox->SetStyle(csDropDownList);
 
     OnCreate = [this](TObject* s) { FormCreate(s); };
     RefreshButton->OnClick = [this](TObject* s) { RefreshButtonClick(s); };
@@ -159,13 +162,14 @@ void TPolicyRouteForm::StopButtonClick(TObject*) {
     DataComplete = true;
 }
 
-bool TPolicyRouteForm::PassGuards(bool needsRow) {
+bool TPolicyRouteForm::PassGuards(bool needsRow, const std::function<bool()>& entryHolds) {
     if (needsRow && !ListView1->Selected()) return false;
     if (!PolicyRouteRequest) return false;
     if (!DataComplete || PolicyRouteRequest->Busy) {
         ShowMessage("Get data not complete");
         return false;
     }
+    if (entryHolds && !entryHolds()) return false;
     DataComplete = false;
     PolicyRouteRequest->Request.Active = true;
     return true;
@@ -178,8 +182,34 @@ void TPolicyRouteForm::AwaitAnswerThenRead(bool sent) {
     ReadAfterSet = sent;
 }
 
+bool TPolicyRouteForm::CheckName() {
+    // A nameless rule would be written at an empty instance.
+    if (!NameEdit->Text().empty()) return true;
+    ShowMessage("Please input Name.");
+    FocusIfEnabled(NameEdit);
+    return false;
+}
+
+bool TPolicyRouteForm::CheckEntry(bool emptyLeftOut) {
+    // An empty value would be written as 0.
+    if (!CheckName()) return false;
+    const std::pair<TEdit*, std::pair<long long, long long>> numbers[] = {{PIDEdit, {1, 14}}, {AIDEdit, {1, 128}}};
+    for (const auto& [edit, range] : numbers) {
+        if (emptyLeftOut && edit->Text().empty()) continue;
+        if (!CheckNumberText(edit->Text(), range.first, range.second)) {
+            FocusIfEnabled(edit);
+            return false;
+        }
+    }
+    if ((!emptyLeftOut || !HopEdit->Text().empty()) && !CheckIPv4Text(HopEdit->Text(), "Please input a valid IP")) {
+        FocusIfEnabled(HopEdit);
+        return false;
+    }
+    return true;
+}
+
 void TPolicyRouteForm::SetButtonClick(TObject*) {
-    if (!PassGuards(true)) return;
+    if (!PassGuards(true, [this] { return CheckEntry(false); })) return;
     try {
         AwaitAnswerThenRead(StartSet(PolicyRouteRequest, 0, true));
     } catch (const std::exception& e) {
@@ -189,7 +219,7 @@ void TPolicyRouteForm::SetButtonClick(TObject*) {
 }
 
 void TPolicyRouteForm::AddButtonClick(TObject*) {
-    if (!PassGuards(false)) return;
+    if (!PassGuards(false, [this] { return CheckEntry(true); })) return;
     try {
         bool sent = false;
         {
@@ -208,7 +238,7 @@ void TPolicyRouteForm::AddButtonClick(TObject*) {
 }
 
 void TPolicyRouteForm::DeleteButtonClick(TObject*) {
-    if (!PassGuards(true)) return;
+    if (!PassGuards(true, [this] { return CheckName(); })) return;
     try {
         bool sent = false;
         {

@@ -3,6 +3,8 @@
 // profile and rule to a next hop. A rule is created by its name alone and
 // then given its values; every write waits for the agent's answer and is
 // followed by a fresh read of the table.
+#include <functional>
+
 #include "shell/FeatureForm.h"
 
 class QvSNMPError;
@@ -60,8 +62,14 @@ public:
     bool ReadAfterSet = false;
 
 private:
-    // The guards of Set, Add and Delete; true when the button may write.
-    bool PassGuards(bool needsRow);
+    // The guards of Set, Add and Delete, then the entry's own checks when
+    // given; true when the button may write.
+    bool PassGuards(bool needsRow, const std::function<bool()>& entryHolds = nullptr);
+    // The rule's name is given.
+    bool CheckName();
+    // A name, and values the switch takes; empty values pass when a
+    // write leaves them out.
+    bool CheckEntry(bool emptyLeftOut);
     // The write sent: the entry cleared, the read waits for the answer. Not
     // sent: the step ends at once, the report in the status line.
     void AwaitAnswerThenRead(bool sent);

@@ -4,6 +4,8 @@
 #include <string>
 
 #include "mib/Oid_layer3.h"
+#include "shell/FocusIfEnabled.h"
+#include "shell/TextChecks.h"
 #include "snmp/QvSNMPRequest2Edits.h"
 #include "vcl/ComCtrls.h"
 #include "vcl/Dialogs.h"
@@ -81,6 +83,7 @@ TRouteRedistributForm::TRouteRedistributForm(TComponent* AOwner) : TFeatureForm(
     }
     RadioButtons[0]->SetVisible(false);
     ComboBox3 = Place<TComboBox>(GroupBox2, "ComboBox3", 440, 50, 100, 21);
+    for (TComboBox* box : {Src_ComboBox, DST_ComboBox, StComboBox, ComboBox3}) box->SetStyle(csDropDownList);
     ComboBox3->SetVisible(false);
 
     OnCreate = [this](TObject* s) { FormCreate(s); };
@@ -191,6 +194,11 @@ void TRouteRedistributForm::Src_ComboBoxChange(TObject*) {
 }
 
 bool TRouteRedistributForm::CheckMetricBound() {
+    // Past 32 bits the leading digits would wrap to a small metric.
+    if (!MetricEdit->Text().empty() && !CheckNumberText(MetricEdit->Text(), 0, 4294967295LL)) {
+        FocusIfEnabled(MetricEdit);
+        return false;
+    }
     const std::uint32_t metric = LeadingUnsigned(MetricEdit->Text());
     const std::string destination = DST_ComboBox->Text();
     const char* refusal = nullptr;
@@ -201,6 +209,27 @@ bool TRouteRedistributForm::CheckMetricBound() {
     if (!refusal) return true;
     ShowMessage(refusal);
     if (MetricEdit->CanFocus()) SetActiveControl(MetricEdit);
+    return false;
+}
+
+bool TRouteRedistributForm::CheckRuleChosen(bool typeToo) {
+    // Without both protocols the rule's instance would be 0.0; without a
+    // type the hidden combo box would send 0 or an earlier rule's type.
+    const std::pair<TComboBox*, const char*> protocols[] = {
+        {Src_ComboBox, "Please choose Source Protocol."},
+        {DST_ComboBox, "Please choose Destination Protocol."},
+    };
+    for (const auto& [combo, message] : protocols) {
+        if (combo->Items()->IndexOf(combo->Text()) < 0) {
+            ShowMessage(message);
+            FocusIfEnabled(combo);
+            return false;
+        }
+    }
+    if (!typeToo) return true;
+    for (int i = 0; i < 10; ++i)
+        if (RadioButtons[i]->Checked() && ComboBox3->ItemIndex() == i) return true;
+    ShowMessage("Please choose Type.");
     return false;
 }
 
@@ -217,7 +246,7 @@ void TRouteRedistributForm::ResetEntry() {
 }
 
 void TRouteRedistributForm::EditBtnClick(TObject*) {
-    if (!RouteRedistRequest) return;
+    if (!RouteRedistRequest || !CheckRuleChosen(true)) return;
     try {
         // An empty metric is never sent; the map name only while it may be given.
         LeaveOut write(RouteRedistRequest,
@@ -234,7 +263,7 @@ void TRouteRedistributForm::EditBtnClick(TObject*) {
 }
 
 void TRouteRedistributForm::AddBtnClick(TObject*) {
-    if (!RouteRedistRequest) return;
+    if (!RouteRedistRequest || !CheckRuleChosen(true)) return;
     try {
         LeaveOut write(RouteRedistRequest,
                        {MetricEdit->Text().empty() ? int(rrMetric) : -1,
@@ -253,7 +282,7 @@ void TRouteRedistributForm::AddBtnClick(TObject*) {
 }
 
 void TRouteRedistributForm::DeleteBtnClick(TObject*) {
-    if (!RouteRedistRequest) return;
+    if (!RouteRedistRequest || !CheckRuleChosen(false)) return;
     try {
         SelectRowStatus(StComboBox, DestroyItem);
         // The status alone: a removal names nothing else.

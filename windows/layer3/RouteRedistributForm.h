@@ -46,6 +46,9 @@ public:
     // False (after the message, with the focus on the metric) when the
     // metric exceeds the destination protocol's bound.
     bool CheckMetricBound();
+    // False (after the message) unless both protocols, and when typeToo a
+    // type, are chosen.
+    bool CheckRuleChosen(bool typeToo);
 
     TListView* ListView1;
     TStaticText* StaticText1;

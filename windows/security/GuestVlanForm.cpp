@@ -3,9 +3,11 @@
 #include <exception>
 
 #include "mib/Oid_pae.h"
+#include "shell/FocusIfEnabled.h"
 #include "shell/StackingPortUitForm.h"
 #include "snmp/QvSNMPRequest2Edits.h"
 #include "vcl/ComCtrls.h"
+#include "vcl/Dialogs.h"
 #include "vcl/StdCtrls.h"
 #include "windows/security/PortAccessBinders.h"
 
@@ -86,10 +88,16 @@ void TGuestVlanForm::BT_GetClick(TObject*) {
 
 void TGuestVlanForm::SetBtnClick(TObject* Sender) {
     if (!GuestVlanRequest || GuestVlanRequest->Busy) return;
+    // A typed name the switch would not take is refused, not dropped: the
+    // text stays for the user to put right.
+    if (!Edit1->Text().empty() && edtName->Text() != Edit1->Text()) {
+        ShowMessage(kVlanNameHeldMessage);
+        FocusIfEnabled(edtName);
+        return;
+    }
     StatusOnFault(GuestVlanRequest, [this] {
         if (!Edit1->Text().empty()) {
-            // The switch holds a name: only the ports change; a typed name
-            // is not written.
+            // The switch holds this name: only the ports change.
             LeaveOut portsOnly(GuestVlanRequest, {gvName});
             GuestVlanRequest->Set(0, true, "");
             return;

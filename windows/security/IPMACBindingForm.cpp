@@ -14,7 +14,7 @@ bool CheckIpv4Address(const std::string& text) {
 const PortBindingDesign kDesign{
     "IPMACBindingForm", 684, 494, IpMacPortBindingTable, 1, "%s{l16}",
     ibStatus, TFeatureForm::CreateAndGoItem, TFeatureForm::DestroyItem, "Edit",
-    CheckIpv4Address, PortsInWrite::IfAnyChecked, PortsInWrite::IfAnyChecked, false,
+    CheckIpv4Address, PortsInWrite::IfAnyChecked, PortsInWrite::Always, false,
 };
 
 }  // namespace

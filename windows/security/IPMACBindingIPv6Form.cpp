@@ -16,7 +16,7 @@ bool CheckIpv6Address(const std::string& text) {
 const PortBindingDesign kDesign{
     "IPMACBindingIPv6Form", 685, 450, IpMacPortBindingIpv6Table, 1, "%s{l32}",
     i6RowStatus, TFeatureForm::CreateAndGoItem, TFeatureForm::DestroyItem, "Edit",
-    CheckIpv6Address, PortsInWrite::IfAnyChecked, PortsInWrite::IfAnyChecked, false,
+    CheckIpv6Address, PortsInWrite::IfAnyChecked, PortsInWrite::Always, false,
 };
 
 }  // namespace

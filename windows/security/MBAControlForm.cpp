@@ -33,6 +33,7 @@ TMBAControlForm::TMBAControlForm(TComponent* AOwner) : TFeatureForm(AOwner, kWid
     edtPassWord->SetPasswordChar('*');
     Label4 = Place<TLabel>(this, "Label4", 290, 44, 100, 13, "Clear All Action");
     Cbox_ClearAllAction = Place<TComboBox>(this, "Cbox_ClearAllAction", 400, 40, 140, 21);
+    for (TComboBox* box : {Cbox_State, Cbox_Method, Cbox_ClearAllAction}) box->SetStyle(csDropDownList);
     Label1 = Place<TLabel>(this, "Label1", 8, 76, 100, 13, "VLAN Name");
     edtName = Place<TEdit>(this, "edtName", 120, 72, 140, 21);
     Label5 = Place<TLabel>(this, "Label5", 290, 76, 100, 13, "VLAN Name Delete State");
@@ -110,15 +111,14 @@ void TMBAControlForm::SetVlan() {
     const std::string held = Edit1->Text();
     if (!held.empty()) {
         if (edtName->Text() != held) {
-            ShowMessage(NameHeldMessage);
+            ShowMessage(kVlanNameHeldMessage);
             return;
         }
         LeaveOut portsOnly(VlanRequest, {mvName});
         VlanRequest->Set(0, true, "");
     } else if (edtName->Text().empty()) {
-        // Nothing to name: the set goes out without a variable.
-        LeaveOut nothing(VlanRequest, {mvName, mvMemberPorts});
-        VlanRequest->Set(0, true, "");
+        // No VLAN on the switch and none named: there is nothing to write.
+        return;
     } else {
         VlanRequest->Set(0, true, "");
     }

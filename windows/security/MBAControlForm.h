@@ -54,7 +54,6 @@ public:
     QvSNMPRequest2Edits* NameRequest = nullptr;
     TStackingPortUitForm* MemberPorts = nullptr;
 
-    static constexpr const char* NameHeldMessage = "Can't change the VLAN name,delete previous name first!";
 
 private:
     // The VLAN part of Set, by the name the switch holds.

@@ -56,12 +56,14 @@ TMethodListForm::TMethodListForm(TComponent* AOwner, const MethodListDesign& des
         const int top = 220 + 30 * m;
         TypeLabels[m] = Place<TLabel>(this, "", 8, top + 4, 150, 13, Numbered(design.typeLabel, m + 1));
         TypeBoxes[m] = Place<TComboBox>(this, Numbered(design.typeBoxName, m + 1).c_str(), 200, top, 150, 21);
+        TypeBoxes[m]->SetStyle(csDropDownList);
         ServerLabels[m] = Place<TLabel>(this, "", 370, top + 4, 200, 13, Numbered(design.serverLabel, m + 1));
         ServerEdits[m] = Place<TEdit>(this, Numbered(design.serverEditName, m + 1).c_str(), 570, top, 110, 21);
         TypeBoxes[m]->OnChange = [this, m](TObject*) { TypeChange(m); };
     }
     Label10 = Place<TLabel>(this, "Label10", 8, 344, 150, 13, "Row Status");
     RowComboBox = Place<TComboBox>(this, "RowComboBox", 200, 340, 150, 21);
+    RowComboBox->SetStyle(csDropDownList);
 
     StaticText1 = Place<TStaticText>(this, "StaticText1", 600, 8, 80, 20);
     StaticText1->SetAutoSize(false);
@@ -207,6 +209,14 @@ void TMethodListForm::LeaveOutUnusedMethods() {
     }
 }
 
+bool TMethodListForm::AnyMethodChosen() const {
+    for (int m = 0; m < MethodCount; ++m) {
+        const std::string type = TypeBoxes[m]->Text();
+        if (!type.empty() && type != "other") return true;
+    }
+    return false;
+}
+
 bool TMethodListForm::ConfirmMethodOrder(bool& drop) {
     drop = false;
     if (CheckMethodOrder()) return true;
@@ -278,6 +288,7 @@ void TMethodListForm::EditButtonClick(TObject*) {
         }
         return;
     }
+    if (!AnyMethodChosen()) return;
     bool drop = false;
     if (!ConfirmMethodOrder(drop)) return;
     try {
@@ -295,6 +306,8 @@ void TMethodListForm::EditButtonClick(TObject*) {
 }
 
 void TMethodListForm::DeleteButtonClick(TObject*) {
+    // Only the selected list is removed, never one at an empty name.
+    if (!ListView1->Selected()) return;
     try {
         {
             LeaveOut saved(MethodRequest, {2, 3, 4, 5, 6, 7, 8});

@@ -93,6 +93,9 @@ private:
     // Leaves out what a method that is absent, or not "server-group", has
     // no use for.
     void LeaveOutUnusedMethods();
+    // Whether a method's type is chosen (neither empty nor "other"): an Edit
+    // without one would send a set that carries nothing.
+    bool AnyMethodChosen() const;
     // Asks about ineffective methods: false when the user goes back to
     // change them; `drop` tells to leave them out of the write.
     bool ConfirmMethodOrder(bool& drop);

@@ -2,12 +2,17 @@
 
 #include <exception>
 #include <string>
+#include <utility>
 
 #include "mib/Oid_macauth.h"
+#include "shell/FocusIfEnabled.h"
 #include "shell/StackingPortUitForm.h"
+#include "snmp/MessageTables.h"
 #include "snmp/QvSNMPRequest2Edits.h"
 #include "vcl/ComCtrls.h"
+#include "vcl/Dialogs.h"
 #include "vcl/StdCtrls.h"
+#include "vcl/SysUtils.h"
 #include "windows/security/PortAccessBinders.h"
 
 TMultpAuthGuestVlanForm* MultpAuthGuestVlanForm = nullptr;
@@ -16,6 +21,22 @@ namespace {
 
 constexpr int kWidth = 672;
 constexpr int kHeight = 560;
+constexpr int kLowestVlanId = 1;
+constexpr int kHighestVlanId = 4094;
+
+// The common message a value format shows for a number outside its range:
+// " Please enter a number between [MIN] and [MAX]!".
+constexpr int kNumberRangeMessage = 8;
+
+// That message for the given range.
+std::string RangeMessage(int low, int high) {
+    std::string text = CommonMessages->Text(kNumberRangeMessage);
+    for (auto [field, value] : {std::pair{std::string("[MIN]"), low}, std::pair{std::string("[MAX]"), high}}) {
+        const std::size_t at = text.find(field);
+        if (at != std::string::npos) text.replace(at, field.size(), std::to_string(value));
+    }
+    return text;
+}
 
 }  // namespace
 
@@ -66,6 +87,7 @@ void TMultpAuthGuestVlanForm::FormCreate(TObject* Sender) {
         GuardRowSelection([this] {
             ClearPickers();
             VIDEdit->SetText("");
+            NoRowButtons();
         });
         BindPicker(GuestVlanRequest, cgPorts, GuestPorts);
         GuestVlanRequest->BindFormatted(cgVlanId, "%i{n1x4094l4}", VIDEdit);
@@ -75,10 +97,12 @@ void TMultpAuthGuestVlanForm::FormCreate(TObject* Sender) {
     } catch (const std::exception& e) {
         if (GuestVlanRequest) GuestVlanRequest->ShowStatus(e.what());
     }
+    NoRowButtons();
     DataComplete = true;
 }
 
 void TMultpAuthGuestVlanForm::ReadTable() {
+    NoRowButtons();
     GuestVlanRequest->Get();
     VIDEdit->SetText("");
 }
@@ -86,15 +110,31 @@ void TMultpAuthGuestVlanForm::ReadTable() {
 void TMultpAuthGuestVlanForm::BT_GetClick(TObject*) {
     if (!GuestVlanRequest || GuestVlanRequest->Busy) return;
     VIDEdit->SetText("");
+    // The read empties the list first: no row is selected after it.
+    NoRowButtons();
     StatusOnFault(GuestVlanRequest, [this] { GuestVlanRequest->Get(); });
     ListView1Change(nullptr);
 }
 
+void TMultpAuthGuestVlanForm::NoRowButtons() {
+    SetBtn->SetEnabled(false);
+    DelBtn->SetEnabled(false);
+    ADDButton->SetEnabled(true);
+}
+
 void TMultpAuthGuestVlanForm::ListView1Click(TObject*) {
-    const bool row = ListView1->Selected() != nullptr;
+    const bool row = RowSelected();
     SetBtn->SetEnabled(row);
     DelBtn->SetEnabled(row);
     ADDButton->SetEnabled(!row);
+}
+
+bool TMultpAuthGuestVlanForm::CheckVlanId() {
+    const int id = StrToIntDef(VIDEdit->Text(), 0);
+    if (id >= kLowestVlanId && id <= kHighestVlanId) return true;
+    ShowMessage(RangeMessage(kLowestVlanId, kHighestVlanId));
+    FocusIfEnabled(VIDEdit);
+    return false;
 }
 
 void TMultpAuthGuestVlanForm::ListView1Change(TObject*) {
@@ -105,6 +145,7 @@ void TMultpAuthGuestVlanForm::ListView1Change(TObject*) {
 // step of each set takes the instance from the controls.
 void TMultpAuthGuestVlanForm::ADDButtonClick(TObject* Sender) {
     if (!GuestVlanRequest || GuestVlanRequest->Busy) return;
+    if (!CheckVlanId()) return;
     StatusOnFault(GuestVlanRequest, [this] {
         {
             // The row comes into being by its status alone ...
@@ -123,7 +164,7 @@ void TMultpAuthGuestVlanForm::ADDButtonClick(TObject* Sender) {
 }
 
 void TMultpAuthGuestVlanForm::SetBtnClick(TObject*) {
-    if (!GuestVlanRequest || GuestVlanRequest->Busy) return;
+    if (!GuestVlanRequest || GuestVlanRequest->Busy || !RowSelected()) return;
     StatusOnFault(GuestVlanRequest, [this] {
         {
             LeaveOut portsOnly(GuestVlanRequest, {cgStatus});
@@ -134,7 +175,7 @@ void TMultpAuthGuestVlanForm::SetBtnClick(TObject*) {
 }
 
 void TMultpAuthGuestVlanForm::DelBtnClick(TObject* Sender) {
-    if (!GuestVlanRequest || GuestVlanRequest->Busy) return;
+    if (!GuestVlanRequest || GuestVlanRequest->Busy || !RowSelected()) return;
     StatusOnFault(GuestVlanRequest, [this] {
         // No question first.
         LeaveOut statusOnly(GuestVlanRequest, {cgPorts});

@@ -52,8 +52,14 @@ public:
     static constexpr int DestroyOption = 2;
 
 private:
-    // The table again; the VLAN ID emptied.
+    // The table again; the VLAN ID emptied and, with no row selected any
+    // more, the buttons of no row.
     void ReadTable();
+    // Add on; Edit and Delete off: they write the selected row only.
+    void NoRowButtons();
+    // The VLAN ID of an Add lies in 1..4094; otherwise the value format's
+    // range message, the focus on the edit and false.
+    bool CheckVlanId();
 };
 
 extern TMultpAuthGuestVlanForm* MultpAuthGuestVlanForm;

@@ -15,6 +15,9 @@ class TStatusPanel;
 // The time-out of the settings windows' requests, in units of 10 ms.
 constexpr int kPortAccessTimeout = 300;
 
+// The switch takes a new VLAN name only once the name it holds is deleted.
+constexpr const char* kVlanNameHeldMessage = "Can't change the VLAN name,delete previous name first!";
+
 // A binder owned by `form` over `table`, blocking (mode 0), its status
 // lines to `status`; the session's time-out unless `timeout` is given.
 QvSNMPRequest2Edits* NewBlockingBinder(TFeatureForm* form, MibDefinitionTable table, std::uint8_t itemType,

@@ -233,14 +233,15 @@ void TPortBindingTableForm::btnAddClick(TObject*) {
 }
 
 void TPortBindingTableForm::btnEditClick(TObject*) {
-    if (!Request || Request->Busy) return;
+    // Edit and Delete name the selected entry only.
+    if (!Request || Request->Busy || !RowSelected()) return;
     if (!CheckInputs()) return;
     // The status as the selected row has it.
     Write(-1, Design.portsOnEdit);
 }
 
 void TPortBindingTableForm::btnDeleteClick(TObject*) {
-    if (!Request || Request->Busy) return;
+    if (!Request || Request->Busy || !RowSelected()) return;
     Write(Design.destroyItem, PortsInWrite::Always);
 }
 

@@ -39,6 +39,7 @@ TSSLManagementForm::TSSLManagementForm(TComponent* AOwner) : TFeatureForm(AOwner
 
     Place<TLabel>(this, "", 12, 16, 220, 13, "SSL Status");
     cbxSSLVersion = Place<TComboBox>(this, "cbxSSLVersion", 240, 12, 120, 21);
+    cbxSSLVersion->SetStyle(csDropDownList);
     for (int s = 0; s < 4; ++s) {
         const std::string name = "cbxciphersuites" + std::to_string(s + 1);
         Place<TLabel>(this, "", 12, 46 + 30 * s, 220, 13, kSuites[s].name);

@@ -45,6 +45,7 @@ TServerInformationForm::TServerInformationForm(TComponent* AOwner) : TFeatureFor
     TimeoutEdit = Place<TEdit>(this, "TimeoutEdit", 160, 302, 160, 21);
     RetryCEdit = Place<TEdit>(this, "RetryCEdit", 160, 330, 160, 21);
     RowComboBox = Place<TComboBox>(this, "RowComboBox", 160, 358, 160, 21);
+    for (TComboBox* box : {ProtocolComboBox, RowComboBox}) box->SetStyle(csDropDownList);
 
     Static = Place<TStaticText>(this, "Static", 540, 8, 80, 20);
     Static->SetAutoSize(false);
@@ -216,8 +217,14 @@ void TServerInformationForm::AddButtonClick(TObject*) {
 
 void TServerInformationForm::EditButtonClick(TObject*) {
     if (!CheckKey(false)) return;
+    // Every field empty and the status not to be written: the set would
+    // carry nothing.
+    const bool removing = RowComboBox->ItemIndex() == DestroyItem;
+    bool anyField = false;
+    for (TEdit* field : {PortEdit, KeyEdit, TimeoutEdit, RetryCEdit}) anyField = anyField || !field->Text().empty();
+    if (!removing && !anyField) return;
     try {
-        if (RowComboBox->ItemIndex() == DestroyItem) {
+        if (removing) {
             LeaveOut saved(ServerRequest, {svPort, svKey, svTimeout, svRetryCount});
             ServerRequest->Set(0, true, "");
         } else {
@@ -232,6 +239,8 @@ void TServerInformationForm::EditButtonClick(TObject*) {
 }
 
 void TServerInformationForm::DeleteButtonClick(TObject*) {
+    // Only the selected server is removed, never one at an empty key.
+    if (!ListView1->Selected()) return;
     try {
         {
             LeaveOut saved(ServerRequest, {svPort, svKey, svTimeout, svRetryCount});

@@ -1,5 +1,7 @@
 #include "windows/system/CurrentTimeForm.h"
 
+#include <vector>
+
 #include "mib/Oid_time.h"
 #include "shell/TextChecks.h"
 #include "snmp/QvSNMPErrors.h"
@@ -33,6 +35,54 @@ constexpr int kHeight = 190;
 
 std::uint32_t HexPrefixValue(const std::string& text) {
     return HexTextToInt(text);
+}
+
+namespace {
+
+// The numbers of a text, each followed by its separator: the separators
+// must be exactly `shape`, the numbers plain digits.
+bool SplitNumbers(const std::string& text, const std::string& shape, std::vector<long>& numbers) {
+    std::size_t at = 0;
+    for (std::size_t field = 0; field <= shape.size(); ++field) {
+        const std::size_t start = at;
+        while (at < text.size() && at - start < 6 && text[at] >= '0' && text[at] <= '9') ++at;
+        if (at == start) return false;
+        numbers.push_back(std::stol(text.substr(start, at - start)));
+        if (field == shape.size()) return at == text.size();
+        if (at >= text.size() || text[at] != shape[field]) return false;
+        ++at;
+    }
+    return false;
+}
+
+bool IsLeapYear(long year) {
+    return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
+}
+
+int DaysOfMonth(long year, long month) {
+    static const int days[12] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    return month == 2 && IsLeapYear(year) ? 29 : days[month - 1];
+}
+
+}  // namespace
+
+bool IsClockText(const std::string& text) {
+    std::string clock = text;
+    std::vector<long> zone;
+    // The zone, when given, follows the second comma with its sign.
+    const std::size_t comma = text.find(',');
+    const std::size_t zoneComma = comma == std::string::npos ? comma : text.find(',', comma + 1);
+    if (zoneComma != std::string::npos) {
+        clock = text.substr(0, zoneComma);
+        const std::string rest = text.substr(zoneComma + 1);
+        if (rest.empty() || (rest[0] != '+' && rest[0] != '-')) return false;
+        if (!SplitNumbers(rest.substr(1), ":", zone) || zone[0] > 13 || zone[1] > 59) return false;
+    }
+    std::vector<long> f;  // year, month, day, hour, minute, second, tenths
+    if (!SplitNumbers(clock, "--,::.", f)) return false;
+    if (f[0] < 1 || f[0] > 65535 || f[1] < 1 || f[1] > 12) return false;
+    if (f[2] < 1 || f[2] > DaysOfMonth(f[0], f[1])) return false;
+    return f[3] <= 23 && f[4] <= 59 && f[5] <= 59 && f[6] <= 9;
 }
 
 TCurrentTimeForm::TCurrentTimeForm(TComponent* AOwner) : TFeatureForm(AOwner, kWidth, kHeight) {
@@ -110,6 +160,12 @@ void TCurrentTimeForm::GetButtonClick(TObject*) {
 void TCurrentTimeForm::SetButtonClick(TObject*) {
     if (currentclockEdit->Text().empty()) {
         ShowMessage("The Current Edit should not be empty!");
+        FocusIfEnabled(currentclockEdit);
+        return;
+    }
+    if (!IsClockText(currentclockEdit->Text())) {
+        // Fields the switch cannot take would be written as 0 or as typed.
+        ShowMessage("Invalid Current Clock! Example 2007-5-26,15:30:15.0");
         FocusIfEnabled(currentclockEdit);
         return;
     }

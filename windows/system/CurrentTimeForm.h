@@ -45,6 +45,9 @@ public:
 
 // The leading hexadecimal digits (either case) as an unsigned number; 0 for none.
 std::uint32_t HexPrefixValue(const std::string& text);
+// A clock text the switch can take: "y-m-d,h:m:s.d" with an optional zone
+// ",+h:m" or ",-h:m", every field present, in range and a real date.
+bool IsClockText(const std::string& text);
 
 extern TCurrentTimeForm* CurrentTimeForm;
 

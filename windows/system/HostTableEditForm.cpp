@@ -1,5 +1,6 @@
 #include "windows/system/HostTableEditForm.h"
 
+#include "shell/TextChecks.h"
 #include "snmp/QvSNMPRequest2Edits.h"
 #include "vcl/ComCtrls.h"
 #include "vcl/Dialogs.h"
@@ -139,13 +140,24 @@ bool THostTableEditForm::CheckHostIPText() {
 void THostTableEditForm::SetButtonClick(TObject*) {
     QvSNMPRequest2Edits* binder = HostTableForm ? HostTableForm->HostTableRequest : nullptr;
     if (!binder || binder->Busy) return;
+    // The host's row is the typed index: none would create row 0.
+    if (IndexEdit->Text().empty()) {
+        ShowMessage("Index can't be empty");
+        FocusIfEnabled(IndexEdit);
+        return;
+    }
+    if (!CheckNumberText(IndexEdit->Text(), 1, 30)) {
+        FocusIfEnabled(IndexEdit);
+        return;
+    }
+    // The address goes out unchecked too, but never empty as 0.0.0.0.
+    if (IpEdit->Text().empty()) {
+        ShowMessage("IP Address can't be empty");
+        FocusIfEnabled(IpEdit);
+        return;
+    }
     try {
         if (IPCBox->Checked()) {
-            if (IpEdit->Text().empty()) {
-                ShowMessage("IP Address can't be empty");
-                FocusIfEnabled(IpEdit);
-                return;
-            }
             if (!CheckTrustedHostAddress()) {
                 FocusIfEnabled(IpEdit);
                 return;

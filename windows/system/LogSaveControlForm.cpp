@@ -1,6 +1,7 @@
 #include "windows/system/LogSaveControlForm.h"
 
 #include "mib/Oid_model.h"
+#include "shell/TextChecks.h"
 #include "snmp/QvSNMPRequest2Edits.h"
 #include "vcl/ComCtrls.h"
 #include "vcl/Dialogs.h"
@@ -86,14 +87,23 @@ bool TLogSaveControlForm::CheckSaveMethod() {
     return true;
 }
 
+bool TLogSaveControlForm::CheckInterval() {
+    // By value: "", "00" and "0" would all be written as 0.
+    const std::string text = EdLogSavetimeInterval->Text();
+    if (text.find_first_not_of('0') == std::string::npos) {
+        ShowMessage("Time Interval Can't be 0!");
+        return false;
+    }
+    return CheckNumberText(text, 1, 65535);
+}
+
 void TLogSaveControlForm::btnSetClick(TObject* Sender) {
     if (!LogSaveRequest || LogSaveRequest->Busy) return;
     {
         // Whatever CheckSaveMethod leaves out comes back on every way out.
         LeaveOut restore(LogSaveRequest, {});
         if (CheckSaveMethod()) {
-            if (cbxLogSaveMethod->ItemIndex() == kTimeIntervalItem && EdLogSavetimeInterval->Text() == "0") {
-                ShowMessage("Time Interval Can't be 0!");
+            if (cbxLogSaveMethod->ItemIndex() == kTimeIntervalItem && !CheckInterval()) {
                 FocusIfEnabled(EdLogSavetimeInterval);
                 return;
             }

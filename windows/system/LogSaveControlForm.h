@@ -22,6 +22,8 @@ public:
     // False (after its message) when no method is chosen; leaves the
     // interval out of the write for any method but "time-interval".
     bool CheckSaveMethod();
+    // An interval of 1 to 65535; else its message, nothing sent.
+    bool CheckInterval();
 
     TLabel* Label1;
     TComboBox* cbxLogSaveMethod;

@@ -1,6 +1,7 @@
 #include "windows/system/TimeRangeForm.h"
 
 #include "mib/Oid_timerange.h"
+#include "shell/FocusIfEnabled.h"
 #include "snmp/QvSNMPErrors.h"
 #include "snmp/QvSNMPRequest2Edits.h"
 #include "vcl/ComCtrls.h"
@@ -212,6 +213,12 @@ void TTimeRangeForm::btnAddClick(TObject*) {
         return;
     }
     SelectRowStatus(cbxStatus, CreateAndGoItem);
+    // A range without a name would be created at instance 0.
+    if (edtName->Text().empty()) {
+        ShowMessage("Please input the time range name");
+        FocusIfEnabled(edtName);
+        return;
+    }
     if (!CheckRangeInputs()) return;
     WriteRange(CreateAndGoItem);
 }
