@@ -409,11 +409,18 @@ void QvSNMPRequest::AbandonReads()
 {
     if (PendingReads == 0)
         return;
+    DropReads();
+    if (Stopped)
+        Stopped();
+}
+
+void QvSNMPRequest::DropReads()
+{
+    if (PendingReads == 0)
+        return;
     ReadToken = std::make_shared<int>(0);
     PendingReplies -= PendingReads;
     PendingReads = 0;
-    if (Stopped)
-        Stopped();
 }
 
 // The library took the request (it frees the record through the trampoline),
@@ -442,6 +449,11 @@ void QvSNMPRequest::OnAsyncReply(int reason, Pdu& pdu, SnmpTarget& target, std::
         --PendingReads;
     if (reason == SnmpStatus::SessionDestroyed) {
         --PendingReplies;
+        return;
+    }
+    if (readBack && RowInUse) {
+        --PendingReplies;
+        ReplyDroppedInRow = true;
         return;
     }
     QvSNMPError report;

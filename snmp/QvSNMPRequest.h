@@ -151,6 +151,13 @@ public:
     // Told when clearing Active abandoned a read that awaited its reply.
     std::function<void()> Stopped;
     int PendingReplies = 0;
+    // Drops the replies of the reads now outstanding, telling no one.
+    void DropReads();
+    // Set while a walk's row is in use: a read's reply that arrives meanwhile
+    // (through an event loop the row's handler runs) is not stored over the
+    // row; it is dropped and noted, to be asked for again.
+    bool RowInUse = false;
+    bool ReplyDroppedInRow = false;
     std::uint64_t ReportCounter = 0;
     // The last report this request made itself (code 0 when none since it
     // was cleared): lets a binder show a failed blocking read.

@@ -186,6 +186,7 @@ bool QvSNMPRequest2Controls::StartGet()
     Operation = 0;
     BeforeGet();
     RowCount = 0;
+    ++WalkSerial;
     Busy = true;
     if (!Request.Active) {
         Busy = false;
@@ -263,19 +264,32 @@ void QvSNMPRequest2Controls::OnGetReplied(QvSNMPError* report)
     try {
         const std::string filterText = BuildFilterText();
         if (IsTableList() && !report->finished) {
-            TakeRow(filterText);
+            // The next row is asked for before this one goes to the window:
+            // the agent answers while the row is shown. Still one request
+            // at a time: this reply is the walk's only one outstanding.
+            const std::uint64_t walk = WalkSerial;
+            QvSNMPError failure;
+            bool sent = AskNextRow(failure);
+            try {
+                TakeWalkRow(filterText);
+            } catch (...) {
+                if (walk == WalkSerial && InFlight)
+                    Request.DropReads();
+                throw;
+            }
+            // The row's handler stopped the walk (the stop ended it) or
+            // started another read: this walk is no longer ours to go on.
+            if (walk != WalkSerial || !InFlight)
+                return;
             if (!Request.Active) {
                 AfterGet();
                 EndGet(report, StopMessage);
                 return;
             }
-            bool ok = false;
-            Request.LastReport = QvSNMPError();
-            Request.GetAsync(ok, &QvSNMPRequest2Controls::OnGetReply, this, false);
-            if (!ok) {
-                QvSNMPError failure = SendFailure();
+            if (sent && Request.ReplyDroppedInRow)
+                sent = AskNextRow(failure);
+            if (!sent)
                 EndGet(&failure, nullptr);
-            }
             return;
         }
         if (!IsTableList())
@@ -289,6 +303,27 @@ void QvSNMPRequest2Controls::OnGetReplied(QvSNMPError* report)
     }
     AfterGet();
     EndGet(report, QvSnmpMessages->Text(0));
+}
+
+bool QvSNMPRequest2Controls::AskNextRow(QvSNMPError& failure)
+{
+    bool ok = false;
+    Request.LastReport = QvSNMPError();
+    Request.ReplyDroppedInRow = false;
+    Request.GetAsync(ok, &QvSNMPRequest2Controls::OnGetReply, this, false);
+    if (!ok)
+        failure = SendFailure();
+    return ok;
+}
+
+void QvSNMPRequest2Controls::TakeWalkRow(const std::string& filterText)
+{
+    struct InUse {
+        bool& flag;
+        explicit InUse(bool& f) : flag(f) { flag = true; }
+        ~InUse() { flag = false; }
+    } inUse(Request.RowInUse);
+    TakeRow(filterText);
 }
 
 // okText: the status of a walk that ended ("Ok!" or the stop), null for a failure.

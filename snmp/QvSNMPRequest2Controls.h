@@ -119,6 +119,11 @@ private:
     bool SetBlocking(QvSNMPRequest::SetMessage& message);
 
     bool InFlight = false;  // an asynchronous request awaits its reply
+    std::uint64_t WalkSerial = 0;  // counts the reads started
+    // Asks for the row after the one just stored; false with the failure.
+    bool AskNextRow(QvSNMPError& failure);
+    // A walk's row to the window, the reply to the next get-next held off it.
+    void TakeWalkRow(const std::string& filterText);
     std::deque<WaitingRequest> Waiting;
 
     bool AcceptsRow(const std::string& filterText);

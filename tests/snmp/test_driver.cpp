@@ -30,9 +30,23 @@ public:
         calls.push_back("Row " + reqtest::Values(Request));
         if (RowCount + 1 == stopAtRow)
             Request.Active = false;
+        // A handler that reads something else, blocking, while it still
+        // uses the row: the library handles the other replies meanwhile.
+        if (RowCount + 1 == readAtRow) {
+            const std::string before = reqtest::Values(Request);
+            QvSNMPRequest other;
+            reqtest::SetList(other, reqtest::ThreeRowTable(), MVT_FMV, 1);
+            bool ok = false;
+            other.GetSync(ok, true);
+            if (!ok)
+                calls.push_back("the other read failed");
+            if (reqtest::Values(Request) != before)
+                calls.push_back("row changed under its handler");
+        }
     }
     std::vector<std::string> calls;
     int stopAtRow = 0;
+    int readAtRow = 0;
 };
 
 class Driver : public reqtest::AgentTest {
@@ -153,7 +167,29 @@ TEST_F(Driver, ClearingActiveStopsAnAsynchronousWalkAtItsNextReply)
     EXPECT_EQ(binder.calls.back(), "AfterGet");
     ASSERT_EQ(MemoLines().size(), 1u);
     EXPECT_EQ(Timeless(MemoLines()[0]), "Get: Stop, SNMP Request is not active. Receive at TIME.");
-    EXPECT_EQ(Logged("GETNEXT").size(), 1u);
+    // The next row was asked for before the first was shown; its reply,
+    // come after the stop, is dropped and asks for nothing more.
+    reqtest::PumpUntil([] { return false; }, 300);
+    EXPECT_EQ(Logged("GETNEXT").size(), 2u);
+    EXPECT_EQ(binder.RowCount, 1);
+    EXPECT_EQ(MemoLines().size(), 1u);
+}
+
+// The next row's reply comes while the handler of a row still waits for a
+// read of its own: it is not stored over the row, and is asked for again.
+TEST_F(Driver, AReplyDuringARowsHandlerLeavesTheRowAlone)
+{
+    Recorder binder;
+    TableBinder(binder);
+    binder.SetStatusTarget(memo.get());
+    binder.readAtRow = 2;
+    binder.Get();
+    Wait(binder);
+    EXPECT_EQ(binder.RowCount, 3);
+    EXPECT_EQ(binder.calls, (std::vector<std::string>{"BeforeGet", "Row 1|one|(NOTDONE)|101", "Row 2|two|22|102",
+                                                      "Row 3|three|(NOTDONE)|103", "AfterGet"}));
+    ASSERT_EQ(MemoLines().size(), 1u);
+    EXPECT_EQ(Timeless(MemoLines()[0]), "Get: Ok! Receive at TIME.");
 }
 
 class DriverSilentAgent : public Driver {
