@@ -740,7 +740,7 @@ TEST_F(Ipv6StaticRoute, AddAndAddDefaultCreateRoutesAndDeleteLeavesNoCell) {
     CloseWindow(form);
 }
 
-TEST_F(Ipv6StaticRoute, TheDialogRefusesInThePartsOrder) {
+TEST_F(Ipv6StaticRoute, TheDialogRefusesFieldByFieldInOrder) {
     const std::string dst = "20010db8000300000000000000000000";
     const std::string hop = "fe800000000000000000000000000004";
     const std::string short31 = dst.substr(0, 31);
@@ -828,7 +828,7 @@ TEST_F(Ipv6Neighbor, AddSendsTheStatusForTheThreeKeysAndDeleteRemovesTheEntry) {
     CloseWindow(form);
 }
 
-TEST_F(Ipv6Neighbor, TheDialogRefusesInThePartsOrder) {
+TEST_F(Ipv6Neighbor, TheDialogRefusesFieldByFieldInOrder) {
     const std::string address = "20010db8000000000000000000000008";
     struct Case {
         std::string address, mac, interfaceName;
