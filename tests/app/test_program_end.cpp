@@ -45,12 +45,16 @@ bool WaitFor(const std::function<bool()>& done, std::chrono::milliseconds limit)
     return true;
 }
 
-// Starts a program in `folder` with exactly `environment`.
+// Starts a program in `folder` with exactly `environment`, and the
+// sanitizers' settings of a sanitizer build.
 pid_t Start(const std::vector<std::string>& arguments, const std::vector<std::string>& environment,
             const std::string& folder)
 {
     std::vector<char*> argv, envp;
     std::vector<std::string> args = arguments, env = environment;
+    for (const char* name : {"ASAN_OPTIONS", "UBSAN_OPTIONS"})
+        if (const char* value = std::getenv(name))
+            env.push_back(std::string(name) + "=" + value);
     for (std::string& a : args)
         argv.push_back(a.data());
     argv.push_back(nullptr);
