@@ -39,13 +39,21 @@ void ForEachEntry(TList* controls, Action action) {
 TBasicForm::TBasicForm(TComponent* AOwner, int designedWidth, int designedHeight) : TForm(AOwner) {
     if (designedWidth > 0) SetWidth(designedWidth);
     if (designedHeight > 0) SetHeight(designedHeight);
+    ScaleAndCentre();
+}
+
+TBasicForm::TBasicForm(TComponent* AOwner, TDesignedClient client) : TForm(AOwner) {
+    SetClientWidth(client.width);
+    SetClientHeight(client.height);
+    ScaleAndCentre();
+}
+
+void TBasicForm::ScaleAndCentre() {
     if (Screen->PixelsPerInch() != kDesignPixelsPerInch) {
         SetWidth(int(Width() * kScale));
         SetHeight(int(Height() * kScale));
     }
     SetPosition(poMainFormCenter);
-    CheckBoxList = new TList;
-    ValueControlList = new TList;
 }
 
 TBasicForm::~TBasicForm() {

@@ -5,10 +5,16 @@
 #include <initializer_list>
 #include <vector>
 
+#include "vcl/Classes.h"
 #include "vcl/Forms.h"
 
 class QvSNMPRequest2Controls;
-class TList;
+
+// A window designed by its client area rather than by its outer size.
+struct TDesignedClient {
+    int width;
+    int height;
+};
 
 class TBasicForm : public TForm {
 public:
@@ -17,6 +23,8 @@ public:
     // multiplied by 1.25 (cut toward zero). The form is centred on the
     // main window.
     explicit TBasicForm(TComponent* AOwner, int designedWidth = 0, int designedHeight = 0);
+    // The same with the designed client area; the frame comes around it.
+    TBasicForm(TComponent* AOwner, TDesignedClient client);
     // Frees the binders still owned; deletes the two lists, not the
     // controls in them.
     ~TBasicForm() override;
@@ -50,11 +58,14 @@ public:
     // Check boxes unchecked; empty entries skipped.
     void UncheckControls(TList* controls);
 
-    TList* CheckBoxList = nullptr;
-    TList* ValueControlList = nullptr;
+    TList* CheckBoxList = new TList;
+    TList* ValueControlList = new TList;
     int VarCount = 0;
     int VarKeyCount = 0;
 
 protected:
     void DoClose(TCloseAction& action) override;
+
+private:
+    void ScaleAndCentre();
 };

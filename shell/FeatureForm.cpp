@@ -18,6 +18,14 @@ TFeatureForm::TFeatureForm(TComponent* AOwner, int designedWidth, int designedHe
     }
 }
 
+TFeatureForm::TFeatureForm(TComponent* AOwner, TDesignedClient client, bool keepLoadedSize)
+    : TBasicForm(AOwner, client) {
+    if (keepLoadedSize) {
+        SetClientWidth(client.width);
+        SetClientHeight(client.height);
+    }
+}
+
 TFeatureForm::~TFeatureForm() {
     // Deleted without being closed: the window's own part is gone already,
     // so none of its list view's events may run while the binders go.

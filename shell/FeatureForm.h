@@ -28,6 +28,8 @@ public:
     // The designed size, scaled by 1.25 away from 96 pixels per inch unless
     // keepLoadedSize. Centred on the main window.
     TFeatureForm(TComponent* AOwner, int designedWidth, int designedHeight, bool keepLoadedSize = false);
+    // The same for a window designed by its client area.
+    TFeatureForm(TComponent* AOwner, TDesignedClient client, bool keepLoadedSize = false);
     // Binders go first: a late reply must not reach a half-destroyed window.
     ~TFeatureForm() override;
 

@@ -226,6 +226,11 @@ TStaticText::TStaticText(TComponent* AOwner) : TWinControl(AOwner, new QLabel) {
     auto* label = WidgetAs<QLabel>(this);
     label->setTextFormat(Qt::PlainText);
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    // The text starts at the border's inner edge: a framed QLabel would
+    // otherwise indent it by half an "x" from the left and from the top,
+    // past the size AdjustSize gives it.
+    label->setIndent(0);
+    label->setMargin(0);
     AdjustSize();
 }
 
@@ -251,7 +256,8 @@ void TStaticText::SetBorderStyle(TStaticBorderStyle style) {
     AdjustSize();
 }
 
-int TStaticText::FrameWidth() const { return FBorderStyle == sbsNone ? 0 : 2; }
+// Both sides of the border the style draws.
+int TStaticText::FrameWidth() const { return 2 * WidgetAs<QLabel>(this)->frameWidth(); }
 
 void TStaticText::TextChanged() {
     WidgetAs<QLabel>(this)->setText(Q(FText));

@@ -23,6 +23,7 @@
 #include <utility>
 #include <vector>
 
+#include "ink.h"
 #include "input_events.h"
 #include "test_support.h"
 #include "vcl/Buttons.h"
@@ -664,6 +665,45 @@ TEST(VclLabel, AutoSizeFollowsTheTextAndKeepsTheRightEdgeWhenRightJustified) {
     label->SetAutoSize(false);
     label->SetCaption("Samples and more");
     EXPECT_EQ(label->Left() + label->Width(), right);
+}
+
+// A count box and its like, in any face and size: sized to its text, a
+// static text shows that text whole inside its border. The same text in a
+// roomy borderless label gives the ink it must show.
+TEST(VclStaticText, AnAutomaticallySizedTextShowsWhollyInsideItsBorder) {
+    struct Face {
+        const char* name;
+        int points;
+    };
+    const Face faces[] = {{"MS Sans Serif", 8}, {"Arial", 10}, {"Tahoma", 16}};
+    for (TStaticBorderStyle border : {sbsNone, sbsSingle, sbsSunken}) {
+        for (const Face& face : faces) {
+            for (const char* text : {"2", "16", "Samples"}) {
+                SCOPED_TRACE(std::string(face.name) + " " + std::to_string(face.points) + " \"" + text +
+                             "\", border " + std::to_string(int(border)));
+                TForm form(nullptr);
+                form.SetBounds(0, 0, 300, 160);
+                form.Font()->SetName(face.name);
+                form.Font()->SetSize(face.points);
+                auto* count = Make<TStaticText>(&form, 20, 20, 1, 1);
+                count->SetBorderStyle(border);
+                count->SetCaption(text);
+                auto* reference = Make<TLabel>(&form, 20, 80, 260, 60);
+                reference->SetAutoSize(false);
+                reference->SetCaption(text);
+                form.Show();
+                Application->ProcessMessages();
+                const QImage image = form.Widget()->grab().toImage();
+                const int side = (count->Width() - count->ClientWidth()) / 2;
+                const QRect inside = QRect(count->Left(), count->Top(), count->Width(), count->Height())
+                                         .adjusted(side, side, -side, -side);
+                const QRect shown = InkBox(image, inside);
+                const QRect whole = InkBox(image, QRect(20, 80, 260, 60));
+                ASSERT_FALSE(whole.isEmpty());
+                EXPECT_EQ(shown.size(), whole.size()) << count->Width() << "x" << count->Height();
+            }
+        }
+    }
 }
 
 TEST(VclMemo, LinesAreTheTextLineByLine) {

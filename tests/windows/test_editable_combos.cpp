@@ -136,25 +136,27 @@ TEST_F(EditableCombos, StayEditableOnceBoundAndRead) {
     if (!dialogs.empty()) ADD_FAILURE() << dialogs.front();
 }
 
-// A version typed in upper case is no "mstp" to the window: Hello Time
-// stays in and the whole settings go out, the version as the option it
-// names. A text that names no option is refused before anything is sent.
+// A version typed in other letters is the option it names, to the window's
+// rules as to the write: "MSTP" empties Hello Time and leaves it out, and
+// the main window remembers "mstp". A text that names no option is refused
+// before anything is sent.
 TEST_F(EditableCombos, StpGlobalSettingsWriteATypedVersionAsItsOption) {
     auto* form = OpenWindow<TSTP_Info>();
     ASSERT_EQ(form->Combo_STPVersion->Text(), "rstp");
     form->lbMSTPState->SetCaption("disabled");  // no progress window here
     TypeInto(form->Combo_STPVersion, "MSTP");
-    EXPECT_TRUE(form->ET_HelloTime->Enabled());
-    EXPECT_EQ(form->ET_HelloTime->Text(), "200");
+    EXPECT_FALSE(form->ET_HelloTime->Enabled());
+    EXPECT_EQ(form->ET_HelloTime->Text(), "");
     TypeInto(form->Combo_BPDU, "ENABLED");
     log.Mark();
     form->BT_Set->Click();
     const auto sets = log.Since("SET");
     ASSERT_EQ(sets.size(), 1u);
-    EXPECT_NE(sets[0].find(kStp + "4.0"), std::string::npos) << "Hello Time is sent";
+    EXPECT_EQ(sets[0].find(kStp + "4.0"), std::string::npos) << "Hello Time is left out: " << sets[0];
+    EXPECT_NE(sets[0].find(kStp + "2.0"), std::string::npos) << sets[0];
     EXPECT_EQ(AgentValue(kStp + "2", "0", SYN_INTEGER), "2");
     EXPECT_EQ(AgentValue(kStp + "8", "0", SYN_INTEGER), "3");
-    EXPECT_EQ(App.ST_STPVersion->Caption(), "MSTP");
+    EXPECT_EQ(App.ST_STPVersion->Caption(), "mstp");
 
     TypeInto(form->Combo_STPVersion, "rstp");
     TypeInto(form->Combo_LBD, "off");

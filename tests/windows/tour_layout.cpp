@@ -48,6 +48,8 @@ bool EndsWith(const std::string& text, const std::string& end)
 constexpr int kRowsChecked = 20;
 // Left and right margin of a group box's caption.
 constexpr int kGroupCaptionMargin = 8;
+// The least room between a button and the window's right or bottom edge.
+constexpr int kButtonEdgeMargin = 4;
 
 std::string Quoted(const QString& text) { return "\"" + text.toStdString() + "\""; }
 
@@ -134,6 +136,24 @@ QSize TextSize(const QWidget* widget, const QString& text)
 // A button's text as shown: "&" marks the shortcut letter, "&&" shows one.
 QString Shown(QString text) { return text.replace("&&", "\x01").remove('&').replace('\x01', '&'); }
 
+// The room a label gives its text, as QLabel lays it out: inside its frame
+// and margin, less its indent on the sides the text is aligned to (a framed
+// label with no indent of its own indents by half an "x").
+QRect LabelTextRoom(const QLabel* label)
+{
+    const int margin = label->margin();
+    QRect room = label->contentsRect().adjusted(margin, margin, -margin, -margin);
+    int indent = label->indent();
+    if (indent < 0 && label->frameWidth() > 0) indent = label->fontMetrics().horizontalAdvance(u'x') / 2 - margin;
+    if (indent <= 0) return room;
+    const Qt::Alignment align = QStyle::visualAlignment(label->layoutDirection(), label->alignment());
+    if (align & Qt::AlignLeft) room.setLeft(room.left() + indent);
+    if (align & Qt::AlignRight) room.setRight(room.right() - indent);
+    if (align & Qt::AlignTop) room.setTop(room.top() + indent);
+    if (align & Qt::AlignBottom) room.setBottom(room.bottom() - indent);
+    return room;
+}
+
 std::vector<TextRoom> TextsOf(TControl* control)
 {
     QWidget* w = control->Widget();
@@ -157,7 +177,7 @@ std::vector<TextRoom> TextsOf(TControl* control)
         return {{radio->text(), TextSize(radio, Shown(radio->text())), contents.size()}};
     }
     if (auto* label = qobject_cast<QLabel*>(w)) {
-        const QRect contents = label->contentsRect();
+        const QRect contents = LabelTextRoom(label);
         if (label->wordWrap()) {
             const int height = label->fontMetrics()
                                    .boundingRect(QRect(0, 0, contents.width(), 100000), Qt::TextWordWrap, label->text())
@@ -259,6 +279,7 @@ private:
         if (!area.contains(bounds))
             Report(path, "reaches outside its parent: " + RectText(bounds) + " in " + RectText(area));
         const QRect inForm = InForm(control, FForm);
+        if (qobject_cast<QPushButton*>(control->Widget())) CheckButtonMargin(inForm, path);
         for (TStatusBar* bar : FStatusBars) {
             if (IsInside(bar, control) || IsInside(control, bar) || OnOtherPages(bar, control)) continue;
             const QRect barRect = VisiblePart(bar, FForm);
@@ -269,6 +290,19 @@ private:
                 continue;
             Report(path, "runs under the status bar: " + RectText(inForm) + " over " + RectText(barRect));
         }
+    }
+
+    // A button keeps a margin from the window's right and bottom edges.
+    void CheckButtonMargin(const QRect& inForm, const std::string& path)
+    {
+        const int right = FForm->ClientWidth() - (inForm.left() + inForm.width());
+        const int bottom = FForm->ClientHeight() - (inForm.top() + inForm.height());
+        if (right < kButtonEdgeMargin)
+            Report(path, "button at the window's right edge: margin " + std::to_string(right) + " px, wants " +
+                             std::to_string(kButtonEdgeMargin));
+        if (bottom < kButtonEdgeMargin)
+            Report(path, "button at the window's bottom edge: margin " + std::to_string(bottom) + " px, wants " +
+                             std::to_string(kButtonEdgeMargin));
     }
 
     static bool IsInside(const TControl* control, const TControl* container)

@@ -1,9 +1,11 @@
 #pragma once
 // The tour's layout guard: walks an open window's controls and finds what
 // an operator would see cut off. A control is clipped when its text is wider
-// than the room its control gives the text, when it reaches outside its
-// parent's client area or under the window's status bar; a port picker is
-// clipped when some of its shown boxes are not whole on its page. Every
+// or taller than the room its control gives the text (inside its border and
+// indent), when it reaches outside its parent's client area or under the
+// window's status bar; a button is clipped when it keeps no margin to the
+// window's right or bottom edge; a port picker is clipped when some of its
+// shown boxes are not whole on its page. Every
 // window the tour opens, and every dialog it opens from one, goes through
 // CheckWindow; the findings are written to menu-layout.tsv.
 #include <filesystem>

@@ -57,6 +57,41 @@ void Ungrey(TBasicForm& form, TControl* control) {
 
 }  // namespace
 
+void PlaceRuleColumn(TWinControl* form, const RuleColumnDesign& design, const RuleColumnFields& fields) {
+    auto place = [&](auto* control, const char* name, int top, int height, const char* caption) {
+        control->SetParent(form);
+        control->SetName(name);
+        control->SetBounds(design.left, top, design.width, height);
+        control->SetCaption(caption);
+        return control;
+    };
+    TStaticText* count = place(new TStaticText(form), "StaticText1", 8, 17, "0");
+    count->SetAutoSize(false);
+    count->SetBounds(design.left, 8, design.width, 17);
+    count->SetAlignment(taCenter);
+    count->SetBorderStyle(sbsSunken);
+    *fields.count = count;
+    struct Row {
+        TButton** field;
+        const char* name;
+        const char* caption;
+    };
+    const Row rows[] = {
+        {fields.get, "GetButton", "Refresh"},
+        {fields.edit, "EditButton", "Edit"},
+        {fields.add, "AddButton", "Add"},
+        {fields.remove, "DeleteButton", "Delete"},
+        {fields.check, design.checkName, "Check All"},
+        {fields.uncheck, design.uncheckName, "Clear Checks"},
+        {fields.close, "btnClose", "Close"},
+    };
+    int top = 32;
+    for (const Row& row : rows) {
+        *row.field = place(new TButton(form), row.name, top, 25, row.caption);
+        top += design.step;
+    }
+}
+
 bool RefuseInput(const std::string& message, TWinControl* focus) {
     ShowMessage(message);
     return FocusAfterRefusal(focus);

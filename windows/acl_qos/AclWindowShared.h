@@ -12,12 +12,39 @@
 class QvSNMPRequest2Controls;
 class QvSNMPRequest2Edits;
 class TBasicForm;
+class TButton;
 class TCheckBox;
 class TComboBox;
 class TControl;
 class TCustomListView;
 class TStackingPortUitForm;
+class TStaticText;
 class TWinControl;
+
+// ---- the rule windows' button column ----
+
+// The column on the right of a rule window: the sunken row count "0" at the
+// top, then Refresh, Edit, Add, Delete, Check All, Clear Checks and Close,
+// `step` pixels apart. The check buttons' names are the window's own.
+struct RuleColumnDesign {
+    int left;
+    int width;
+    int step;
+    const char* checkName;
+    const char* uncheckName;
+};
+// Where the window keeps each of them.
+struct RuleColumnFields {
+    TStaticText** count;
+    TButton** get;
+    TButton** edit;
+    TButton** add;
+    TButton** remove;
+    TButton** check;
+    TButton** uncheck;
+    TButton** close;
+};
+void PlaceRuleColumn(TWinControl* form, const RuleColumnDesign& design, const RuleColumnFields& fields);
 
 // ---- refusals ----
 

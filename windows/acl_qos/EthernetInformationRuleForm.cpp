@@ -17,6 +17,8 @@ namespace {
 
 constexpr int kWidth = 692;
 constexpr int kHeight = 693;
+// The count box and the button column, 8 pixels in from the right edge.
+constexpr int kButtonLeft = 588;
 // The list's sub-item of "Enable Priority" (the caption is "Mask ID").
 constexpr int kEnablePrioritySubItem = erEnablePriority - 1;
 constexpr const char* kFieldEmpty = "Some check field is empty";
@@ -42,7 +44,7 @@ TEthernetInformationRuleForm::TEthernetInformationRuleForm(TComponent* AOwner)
     SetCaption("Ethernet Rule Information");
     StatusBar1 = PlaceStatusBar();
 
-    ListView1 = Place<TListView>(this, "ListView1", 8, 8, 576, 160);
+    ListView1 = Place<TListView>(this, "ListView1", 8, 8, 568, 160);
 
     MaskIDLabel = Place<TLabel>(this, "MaskIDLabel", kLeftBox + 18, RowTop(0) + 4, kBoxWidth - 18, 13, "Mask ID");
     MaskIDEdit = Place<TEdit>(this, "MaskIDEdit", kLeftValue, RowTop(0), kValueWidth, 21);
@@ -96,20 +98,11 @@ TEthernetInformationRuleForm::TEthernetInformationRuleForm(TComponent* AOwner)
         combo->SetStyle(csDropDownList);
     DisableControl(RuleOwnerComboBox);
 
-    PageControl1 = Place<TPageControl>(this, "PageControl1", 8, RowTop(9) + 4, 676, 214);
+    PageControl1 = Place<TPageControl>(this, "PageControl1", 8, RowTop(9) + 4, 668, 214);
 
-    StaticText1 = Place<TStaticText>(this, "StaticText1", 596, 8, 88, 17, "0");
-    StaticText1->SetAutoSize(false);
-    StaticText1->SetBounds(596, 8, 88, 17);
-    StaticText1->SetAlignment(taCenter);
-    StaticText1->SetBorderStyle(sbsSunken);
-    GetButton = Place<TButton>(this, "GetButton", 596, 32, 88, 25, "Refresh");
-    EditButton = Place<TButton>(this, "EditButton", 596, 62, 88, 25, "Edit");
-    AddButton = Place<TButton>(this, "AddButton", 596, 92, 88, 25, "Add");
-    DeleteButton = Place<TButton>(this, "DeleteButton", 596, 122, 88, 25, "Delete");
-    AddCheckButton = Place<TButton>(this, "AddCheckButton", 596, 152, 88, 25, "Check All");
-    CleanCheButton = Place<TButton>(this, "CleanCheButton", 596, 182, 88, 25, "Clear Checks");
-    btnClose = Place<TButton>(this, "btnClose", 596, 212, 88, 25, "Close");
+    PlaceRuleColumn(this, {kButtonLeft, 88, 30, "AddCheckButton", "CleanCheButton"},
+                    {&StaticText1, &GetButton, &EditButton, &AddButton, &DeleteButton, &AddCheckButton, &CleanCheButton,
+                     &btnClose});
 
     OnCreate = [this](TObject* s) { FormCreate(s); };
     GetButton->OnClick = [this](TObject* s) { GetButtonClick(s); };

@@ -65,19 +65,9 @@ TIPRuleForm::TIPRuleForm(TComponent* AOwner) : TFeatureForm(AOwner, kWidth, kHei
     StatusBar1 = PlaceStatusBar();
 
     ListView1 = Place<TListView>(this, "ListView1", 8, 8, 712, 180);
-    StaticText1 = Place<TStaticText>(this, "StaticText1", 728, 8, 82, 18, "0");
-    StaticText1->SetAutoSize(false);
-    StaticText1->SetWidth(82);
-    StaticText1->SetHeight(18);
-    StaticText1->SetBorderStyle(sbsSunken);
-    StaticText1->SetAlignment(taCenter);
-    GetButton = Place<TButton>(this, "GetButton", 728, 32, 82, 25, "Refresh");
-    EditButton = Place<TButton>(this, "EditButton", 728, 64, 82, 25, "Edit");
-    AddButton = Place<TButton>(this, "AddButton", 728, 96, 82, 25, "Add");
-    DeleteButton = Place<TButton>(this, "DeleteButton", 728, 128, 82, 25, "Delete");
-    CheckButton = Place<TButton>(this, "CheckButton", 728, 160, 82, 25, "Check All");
-    UncheckButton = Place<TButton>(this, "UncheckButton", 728, 192, 82, 25, "Clear Checks");
-    btnClose = Place<TButton>(this, "btnClose", 728, 224, 82, 25, "Close");
+    PlaceRuleColumn(
+        this, {728, 82, 32, "CheckButton", "UncheckButton"},
+        {&StaticText1, &GetButton, &EditButton, &AddButton, &DeleteButton, &CheckButton, &UncheckButton, &btnClose});
     PageControl1 = Place<TPageControl>(this, "PageControl1", 8, RowTop(9) + 8, 712, 236);
 
     const auto box = [this](int column, int row, const char* name, const char* caption = "") {

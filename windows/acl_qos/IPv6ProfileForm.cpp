@@ -17,6 +17,8 @@ namespace {
 
 constexpr int kWidth = 693;
 constexpr int kHeight = 574;
+// The count box and the button column, 8 pixels in from the right edge.
+constexpr int kButtonLeft = 589;
 
 // Items of the option combo boxes.
 enum { kProtocolNone, kProtocolTcp, kProtocolUdp };
@@ -29,7 +31,7 @@ TIPv6ProfileForm::TIPv6ProfileForm(TComponent* AOwner) : TFeatureForm(AOwner, kW
     SetCaption("IPv6 Mask Information");
     StatusBar1 = PlaceStatusBar();
 
-    ListView1 = Place<TListView>(this, "ListView1", 8, 8, 576, 200);
+    ListView1 = Place<TListView>(this, "ListView1", 8, 8, 568, 200);
 
     ProfileGroup = Place<TGroupBox>(this, "ProfileGroup", 8, 216, 420, 192, "Profile");
     ProfileIDLabel = Place<TLabel>(ProfileGroup, "ProfileIDLabel", 10, 24, 140, 13);
@@ -74,17 +76,17 @@ TIPv6ProfileForm::TIPv6ProfileForm(TComponent* AOwner) : TFeatureForm(AOwner, kW
     DisableControl(TCPOptionCombo);
     DisableControl(UDPOptionCombo);
 
-    Static = Place<TStaticText>(this, "Static", 596, 8, 88, 17, "0");
+    Static = Place<TStaticText>(this, "Static", kButtonLeft, 8, 88, 17, "0");
     Static->SetAutoSize(false);
-    Static->SetBounds(596, 8, 88, 17);
+    Static->SetBounds(kButtonLeft, 8, 88, 17);
     Static->SetAlignment(taCenter);
     Static->SetBorderStyle(sbsSunken);
-    GetButton = Place<TButton>(this, "GetButton", 596, 32, 88, 25, "Refresh");
-    EditButton = Place<TButton>(this, "EditButton", 596, 64, 88, 25, "Edit");
+    GetButton = Place<TButton>(this, "GetButton", kButtonLeft, 32, 88, 25, "Refresh");
+    EditButton = Place<TButton>(this, "EditButton", kButtonLeft, 64, 88, 25, "Edit");
     EditButton->SetVisible(false);
-    AddButton = Place<TButton>(this, "AddButton", 596, 64, 88, 25, "Add");
-    DeleteButton = Place<TButton>(this, "DeleteButton", 596, 96, 88, 25, "Delete");
-    CloseButton = Place<TButton>(this, "CloseButton", 596, 128, 88, 25, "Close");
+    AddButton = Place<TButton>(this, "AddButton", kButtonLeft, 64, 88, 25, "Add");
+    DeleteButton = Place<TButton>(this, "DeleteButton", kButtonLeft, 96, 88, 25, "Delete");
+    CloseButton = Place<TButton>(this, "CloseButton", kButtonLeft, 128, 88, 25, "Close");
 
     OnCreate = [this](TObject* s) { FormCreate(s); };
     GetButton->OnClick = [this](TObject* s) { GetButtonClick(s); };

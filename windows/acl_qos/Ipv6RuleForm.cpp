@@ -17,6 +17,8 @@ namespace {
 
 constexpr int kWidth = 667;
 constexpr int kHeight = 708;
+// The count box and the button column, 8 pixels in from the right edge.
+constexpr int kButtonLeft = 563;
 // The list's sub-item of "Enable Priority" (the caption is "Profile ID").
 constexpr int kEnablePrioritySubItem = i6rEnablePriority - 1;
 constexpr const char* kFieldEmpty = "Some checked field is empty";
@@ -45,7 +47,7 @@ TIpv6RuleForm::TIpv6RuleForm(TComponent* AOwner) : TFeatureForm(AOwner, kWidth, 
     SetCaption("IPv6 Rule Information");
     StatusBar1 = PlaceStatusBar();
 
-    ListView1 = Place<TListView>(this, "ListView1", 8, 8, 550, 160);
+    ListView1 = Place<TListView>(this, "ListView1", 8, 8, 545, 160);
 
     RuleIDLabel = Place<TLabel>(this, "RuleIDLabel", kLeftBox + 18, RowTop(0) + 4, kBoxWidth - 18, 13, "Profile ID");
     edtRuleID = Place<TEdit>(this, "edtRuleID", kLeftValue, RowTop(0), kValueWidth, 21);
@@ -104,18 +106,9 @@ TIpv6RuleForm::TIpv6RuleForm(TComponent* AOwner) : TFeatureForm(AOwner, kWidth, 
 
     pgc1 = Place<TPageControl>(this, "pgc1", 8, RowTop(10) + 4, 643, 196);
 
-    StaticText1 = Place<TStaticText>(this, "StaticText1", 568, 8, 88, 17, "0");
-    StaticText1->SetAutoSize(false);
-    StaticText1->SetBounds(568, 8, 88, 17);
-    StaticText1->SetAlignment(taCenter);
-    StaticText1->SetBorderStyle(sbsSunken);
-    GetButton = Place<TButton>(this, "GetButton", 568, 32, 88, 25, "Refresh");
-    EditButton = Place<TButton>(this, "EditButton", 568, 62, 88, 25, "Edit");
-    AddButton = Place<TButton>(this, "AddButton", 568, 92, 88, 25, "Add");
-    DeleteButton = Place<TButton>(this, "DeleteButton", 568, 122, 88, 25, "Delete");
-    CheckButton = Place<TButton>(this, "CheckButton", 568, 152, 88, 25, "Check All");
-    UncheckButton = Place<TButton>(this, "UncheckButton", 568, 182, 88, 25, "Clear Checks");
-    btnClose = Place<TButton>(this, "btnClose", 568, 212, 88, 25, "Close");
+    PlaceRuleColumn(
+        this, {kButtonLeft, 88, 30, "CheckButton", "UncheckButton"},
+        {&StaticText1, &GetButton, &EditButton, &AddButton, &DeleteButton, &CheckButton, &UncheckButton, &btnClose});
 
     OnCreate = [this](TObject* s) { FormCreate(s); };
     GetButton->OnClick = [this](TObject* s) { GetButtonClick(s); };

@@ -102,19 +102,9 @@ TPktContentRuleForm::TPktContentRuleForm(TComponent* AOwner) : TFeatureForm(AOwn
 
     PageControl1 = Place<TPageControl>(this, "PageControl1", 8, 368, 647, 238);
 
-    StaticText1 = Place<TStaticText>(this, "StaticText1", 575, 8, 80, 17, "0");
-    StaticText1->SetAutoSize(false);
-    StaticText1->SetWidth(80);
-    StaticText1->SetHeight(17);
-    StaticText1->SetAlignment(taCenter);
-    StaticText1->SetBorderStyle(sbsSunken);
-    GetButton = Place<TButton>(this, "GetButton", 575, 32, 80, 25, "Refresh");
-    EditButton = Place<TButton>(this, "EditButton", 575, 64, 80, 25, "Edit");
-    AddButton = Place<TButton>(this, "AddButton", 575, 96, 80, 25, "Add");
-    DeleteButton = Place<TButton>(this, "DeleteButton", 575, 128, 80, 25, "Delete");
-    CheckButton = Place<TButton>(this, "CheckButton", 575, 160, 80, 25, "Check All");
-    UncheckButton = Place<TButton>(this, "UncheckButton", 575, 192, 80, 25, "Clear Checks");
-    btnClose = Place<TButton>(this, "btnClose", 575, 224, 80, 25, "Close");
+    PlaceRuleColumn(
+        this, {575, 80, 32, "CheckButton", "UncheckButton"},
+        {&StaticText1, &GetButton, &EditButton, &AddButton, &DeleteButton, &CheckButton, &UncheckButton, &btnClose});
 
     OnCreate = [this](TObject* s) { FormCreate(s); };
     GetButton->OnClick = [this](TObject* s) { GetButtonClick(s); };

@@ -97,19 +97,9 @@ TUserDefinedInformationRuleForm::TUserDefinedInformationRuleForm(TComponent* AOw
     for (TComboBox* box : {EnablePriComboBox, ReplPriyComboBox, EnableReplComboBox, PermitComboBox, RowComboBox})
         box->SetStyle(csDropDownList);
 
-    StaticText1 = Place<TStaticText>(this, "StaticText1", 561, 8, 80, 17, "0");
-    StaticText1->SetAutoSize(false);
-    StaticText1->SetWidth(80);
-    StaticText1->SetHeight(17);
-    StaticText1->SetAlignment(taCenter);
-    StaticText1->SetBorderStyle(sbsSunken);
-    GetButton = Place<TButton>(this, "GetButton", 561, 32, 80, 25, "Refresh");
-    EditButton = Place<TButton>(this, "EditButton", 561, 64, 80, 25, "Edit");
-    AddButton = Place<TButton>(this, "AddButton", 561, 96, 80, 25, "Add");
-    DeleteButton = Place<TButton>(this, "DeleteButton", 561, 128, 80, 25, "Delete");
-    CheckButton = Place<TButton>(this, "CheckButton", 561, 160, 80, 25, "Check All");
-    UncheckButton = Place<TButton>(this, "UncheckButton", 561, 192, 80, 25, "Clear Checks");
-    btnClose = Place<TButton>(this, "btnClose", 561, 224, 80, 25, "Close");
+    PlaceRuleColumn(
+        this, {561, 80, 32, "CheckButton", "UncheckButton"},
+        {&StaticText1, &GetButton, &EditButton, &AddButton, &DeleteButton, &CheckButton, &UncheckButton, &btnClose});
 
     OnCreate = [this](TObject* s) { FormCreate(s); };
     GetButton->OnClick = [this](TObject* s) { GetButtonClick(s); };

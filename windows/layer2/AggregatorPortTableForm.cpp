@@ -24,6 +24,8 @@ enum AggregatorPortColumn {
 
 constexpr int kWidth = 547;
 constexpr int kHeight = 591;
+// The count box and the button column, 8 pixels in from the right edge.
+constexpr int kButtonLeft = 451;
 
 const char* const kTabCaptions[] = {"Actor Admin State", "Actor Oper State", "Partner Admin State",
                                     "Partner Oper State"};
@@ -62,11 +64,11 @@ TAggregatorPortTableForm::TAggregatorPortTableForm(TComponent* AOwner) : TFeatur
     StateTabs[3]->SetTabVisible(false);
     PageControl1->SetActivePage(StateTabs[0]);
 
-    StaticText1 = Place<TStaticText>(this, "StaticText1", 456, 8, 80, 17, "0");
-    GetBtn = Place<TButton>(this, "GetBtn", 456, 32, 80, 25, "Refresh");
-    btnEdit = Place<TButton>(this, "btnEdit", 456, 64, 80, 25, "Edit");
-    btnStop = Place<TButton>(this, "btnStop", 456, 96, 80, 25, "Stop");
-    btnClose = Place<TButton>(this, "btnClose", 456, 128, 80, 25, "Close");
+    StaticText1 = Place<TStaticText>(this, "StaticText1", kButtonLeft, 8, 80, 17, "0");
+    GetBtn = Place<TButton>(this, "GetBtn", kButtonLeft, 32, 80, 25, "Refresh");
+    btnEdit = Place<TButton>(this, "btnEdit", kButtonLeft, 64, 80, 25, "Edit");
+    btnStop = Place<TButton>(this, "btnStop", kButtonLeft, 96, 80, 25, "Stop");
+    btnClose = Place<TButton>(this, "btnClose", kButtonLeft, 128, 80, 25, "Close");
 
     OnCreate = [this](TObject* s) { FormCreate(s); };
     GetBtn->OnClick = [this](TObject* s) { GetBtnClick(s); };

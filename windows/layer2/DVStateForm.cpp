@@ -10,7 +10,7 @@
 
 TDVStateForm* DVStateForm = nullptr;
 
-TDVStateForm::TDVStateForm(TComponent* AOwner) : TFeatureForm(AOwner, 339, 146) {
+TDVStateForm::TDVStateForm(TComponent* AOwner) : TFeatureForm(AOwner, TDesignedClient{339, 146}) {
     SetName("DVStateForm");
     SetCaption("Double VLAN Configuration");
     StatusBar1 = PlaceStatusBar();

@@ -30,13 +30,13 @@ TDoubleVLANForm::TDoubleVLANForm(TComponent* AOwner) : TFeatureForm(AOwner, 643,
     cbxStatus->SetStyle(csDropDownList);
     PageControl1 = Place<TPageControl>(this, "PageControl1", 8, 254, 626, 206);
 
-    StaticText1 = Place<TStaticText>(this, "StaticText1", 544, 8, 88, 17, "0");
-    RefreshBtn = Place<TButton>(this, "RefreshBtn", 544, 32, 88, 25, "Refresh");
-    AddBtn = Place<TButton>(this, "AddBtn", 544, 64, 88, 25, "Add");
-    SetBtn = Place<TButton>(this, "SetBtn", 544, 96, 88, 25, "Set");
-    DeleteBtn = Place<TButton>(this, "DeleteBtn", 544, 128, 88, 25, "Delete");
-    btnStop = Place<TButton>(this, "btnStop", 544, 160, 88, 25, "Stop");
-    CloseBtn = Place<TButton>(this, "CloseBtn", 544, 192, 88, 25, "Close");
+    StaticText1 = Place<TStaticText>(this, "StaticText1", 539, 8, 88, 17, "0");
+    RefreshBtn = Place<TButton>(this, "RefreshBtn", 539, 32, 88, 25, "Refresh");
+    AddBtn = Place<TButton>(this, "AddBtn", 539, 64, 88, 25, "Add");
+    SetBtn = Place<TButton>(this, "SetBtn", 539, 96, 88, 25, "Set");
+    DeleteBtn = Place<TButton>(this, "DeleteBtn", 539, 128, 88, 25, "Delete");
+    btnStop = Place<TButton>(this, "btnStop", 539, 160, 88, 25, "Stop");
+    CloseBtn = Place<TButton>(this, "CloseBtn", 539, 192, 88, 25, "Close");
 
     OnCreate = [this](TObject* s) { FormCreate(s); };
     RefreshBtn->OnClick = [this](TObject* s) { RefreshBtnClick(s); };

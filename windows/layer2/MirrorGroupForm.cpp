@@ -21,7 +21,7 @@ TMirrorGroupForm::TMirrorGroupForm(TComponent* AOwner) : TFeatureForm(AOwner, 65
     SetCaption("Mirror Group Table");
     StatusBar1 = PlaceStatusBar();
 
-    ListView1 = Place<TListView>(this, "ListView1", 8, 8, 556, 170);
+    ListView1 = Place<TListView>(this, "ListView1", 8, 8, 548, 170);
     Label1 = Place<TLabel>(this, "Label1", 8, 192, 48, 13, "Group ID");
     ED_GroupID = Place<TEdit>(this, "ED_GroupID", 60, 188, 40, 21);
     Label3 = Place<TLabel>(this, "Label3", 116, 192, 72, 13, "Group State");
@@ -33,15 +33,15 @@ TMirrorGroupForm::TMirrorGroupForm(TComponent* AOwner) : TFeatureForm(AOwner, 65
     for (TComboBox* box : {groupStateComboBox, CBoxStatus}) box->SetStyle(csDropDownList);
     Label2->SetVisible(false);
     CBoxStatus->SetVisible(false);
-    PageControl1 = Place<TPageControl>(this, "PageControl1", 8, 218, 638, 219);
+    PageControl1 = Place<TPageControl>(this, "PageControl1", 8, 218, 634, 219);
 
-    Label5 = Place<TLabel>(this, "Label5", 574, 8, 48, 13, "Samples");
-    StaticText1 = Place<TStaticText>(this, "StaticText1", 574, 24, 76, 17, "0");
-    RefreshBtn = Place<TButton>(this, "RefreshBtn", 574, 48, 76, 25, "Refresh");
-    btnSet = Place<TButton>(this, "btnSet", 574, 80, 76, 25, "Set");
-    btnAdd = Place<TButton>(this, "btnAdd", 574, 112, 76, 25, "Add");
-    btnDelete = Place<TButton>(this, "btnDelete", 574, 144, 76, 25, "Delete");
-    btnClose = Place<TButton>(this, "btnClose", 574, 176, 76, 25, "Close");
+    Label5 = Place<TLabel>(this, "Label5", 566, 8, 48, 13, "Samples");
+    StaticText1 = Place<TStaticText>(this, "StaticText1", 566, 24, 76, 17, "0");
+    RefreshBtn = Place<TButton>(this, "RefreshBtn", 566, 48, 76, 25, "Refresh");
+    btnSet = Place<TButton>(this, "btnSet", 566, 80, 76, 25, "Set");
+    btnAdd = Place<TButton>(this, "btnAdd", 566, 112, 76, 25, "Add");
+    btnDelete = Place<TButton>(this, "btnDelete", 566, 144, 76, 25, "Delete");
+    btnClose = Place<TButton>(this, "btnClose", 566, 176, 76, 25, "Close");
 
     OnCreate = [this](TObject* s) { FormCreate(s); };
     RefreshBtn->OnClick = [this](TObject* s) { RefreshBtnClick(s); };

@@ -27,9 +27,8 @@ enum StpSetting {
     StpSettingCount
 };
 
-// A fixed dialog: client 380 × 369 plus the frame, never scaled.
-constexpr int kWidth = 388;
-constexpr int kHeight = 369 + 27;
+// A fixed dialog, never scaled.
+constexpr TDesignedClient kClient{380, 369};
 
 // The request time-out of the three binders, 10 ms units.
 constexpr int kTimeout = 300;
@@ -41,7 +40,7 @@ std::string RememberedVersion() {
 
 }  // namespace
 
-TSTP_Info::TSTP_Info(TComponent* AOwner) : TFeatureForm(AOwner, kWidth, kHeight, true) {
+TSTP_Info::TSTP_Info(TComponent* AOwner) : TFeatureForm(AOwner, kClient, true) {
     SetName("STP_Info");
     SetCaption("STP Information");
     StatusBar1 = PlaceStatusBar();
@@ -153,8 +152,14 @@ void TSTP_Info::HelloTimeEnabled() {
     ET_HelloTime->SetColor(clWindow);
 }
 
+std::string TSTP_Info::ChosenVersion() const {
+    const std::string text = Combo_STPVersion->Text();
+    const int item = Combo_STPVersion->Items()->IndexOf(text);
+    return item >= 0 ? Combo_STPVersion->Items()->Strings(item) : text;
+}
+
 void TSTP_Info::Combo_STPVersionChange(TObject*) {
-    if (Combo_STPVersion->Text() == "mstp") {
+    if (ChosenVersion() == "mstp") {
         HelloTimeForMstp();
     } else {
         HelloTimeEnabled();
@@ -191,7 +196,7 @@ void TSTP_Info::BT_SetClick(TObject*) {
         Refuse("Don't Leave Empty Fileds !");
         return;
     }
-    const std::string version = Combo_STPVersion->Text();
+    const std::string version = ChosenVersion();
     bool written = false;
     try {
         const int maxHops = StrToInt(ET_Priority->Text());

@@ -59,6 +59,9 @@ public:
 private:
     void HelloTimeForMstp();
     void HelloTimeEnabled();
+    // The version option the combo's text names, letter case aside, as the
+    // write takes it; the text itself when it names none.
+    std::string ChosenVersion() const;
     // A failed synchronous read: its report to the status line; false.
     bool Read(QvSNMPRequest2Edits* binder);
     bool Refuse(const std::string& message);

@@ -10,23 +10,18 @@
 
 TSpanningTreeAlgorithmForm* SpanningTreeAlgorithmForm = nullptr;
 
-namespace {
-
-constexpr int kWidth = 361;
-constexpr int kHeight = 115 + 40;
-
-}  // namespace
-
-TSpanningTreeAlgorithmForm::TSpanningTreeAlgorithmForm(TComponent* AOwner) : TFeatureForm(AOwner, kWidth, kHeight) {
+TSpanningTreeAlgorithmForm::TSpanningTreeAlgorithmForm(TComponent* AOwner)
+    : TFeatureForm(AOwner, TDesignedClient{361, 115}) {
     SetName("SpanningTreeAlgorithmForm");
     SetCaption("Spanning Tree Algorithm");
     StatusBar1 = PlaceStatusBar();
 
     Label1 = Place<TLabel>(this, "Label1", 12, 20, 140, 13, "Spanning Tree Algorithm");
     ComboBox1 = Place<TComboBox>(this, "ComboBox1", 156, 16, 100, 21);
-    GetButton = Place<TButton>(this, "GetButton", 272, 8, 80, 25, "Refresh");
-    SetButton = Place<TButton>(this, "SetButton", 272, 40, 80, 25, "Set");
-    btnClose = Place<TButton>(this, "btnClose", 272, 72, 80, 25, "Close");
+    // The column ends above the status bar along the client's bottom.
+    GetButton = Place<TButton>(this, "GetButton", 272, 6, 80, 25, "Refresh");
+    SetButton = Place<TButton>(this, "SetButton", 272, 36, 80, 25, "Set");
+    btnClose = Place<TButton>(this, "btnClose", 272, 66, 80, 25, "Close");
 
     OnCreate = [this](TObject* s) { FormCreate(s); };
     GetButton->OnClick = [this](TObject* s) { GetButtonClick(s); };

@@ -17,17 +17,17 @@ constexpr int kStatusInvalid = 0;  // "invalid" in the dialog's Status combo box
 
 }  // namespace
 
-TIpStaticRouteForm::TIpStaticRouteForm(TComponent* AOwner) : TFeatureForm(AOwner, 640, 360) {
+TIpStaticRouteForm::TIpStaticRouteForm(TComponent* AOwner) : TFeatureForm(AOwner, 656, 360) {
     SetName("IpStaticRouteForm");
     SetCaption("IP Static Route Table");
     StatusBar1 = PlaceStatusBar();
     ListView1 = Place<TListView>(this, "ListView1", 8, 8, 520, 300);
-    StaticText1 = Place<TStaticText>(this, "StaticText1", 540, 8, 88, 17, "0");
-    GetButton = Place<TButton>(this, "GetButton", 540, 32, 88, 25, "Refresh");
-    AddButton = Place<TButton>(this, "AddButton", 540, 64, 88, 25, "Add");
-    btnDefaultRoute = Place<TButton>(this, "btnDefaultRoute", 540, 96, 92, 25, "Add Default Route");
-    DeleteButton = Place<TButton>(this, "DeleteButton", 540, 128, 88, 25, "Delete");
-    CloseButton = Place<TButton>(this, "CloseButton", 540, 160, 88, 25, "Close");
+    StaticText1 = Place<TStaticText>(this, "StaticText1", 536, 8, 104, 17, "0");
+    GetButton = Place<TButton>(this, "GetButton", 536, 32, 104, 25, "Refresh");
+    AddButton = Place<TButton>(this, "AddButton", 536, 64, 104, 25, "Add");
+    btnDefaultRoute = Place<TButton>(this, "btnDefaultRoute", 536, 96, 104, 25, "Add Default Route");
+    DeleteButton = Place<TButton>(this, "DeleteButton", 536, 128, 104, 25, "Delete");
+    CloseButton = Place<TButton>(this, "CloseButton", 536, 160, 104, 25, "Close");
     // Enter in the window presses "Add Default Route".
     btnDefaultRoute->SetDefault(true);
 

@@ -35,12 +35,12 @@ TGuestVlanForm::TGuestVlanForm(TComponent* AOwner) : TFeatureForm(AOwner, kWidth
     cbxDel = Place<TComboBox>(this, "cbxDel", 352, 8, 100, 21);
     cbxDel->SetStyle(csDropDownList);
     cbxDel->SetVisible(false);
-    PageControl1 = Place<TPageControl>(this, "PageControl1", 8, 36, 545, 192);
+    PageControl1 = Place<TPageControl>(this, "PageControl1", 8, 36, 541, 192);
 
-    BT_Get = Place<TButton>(this, "BT_Get", 563, 36, 80, 25, "Refresh");
-    SetBtn = Place<TButton>(this, "SetBtn", 563, 68, 80, 25, "Set");
-    DelBtn = Place<TButton>(this, "DelBtn", 563, 100, 80, 25, "Delete");
-    BT_Close = Place<TButton>(this, "BT_Close", 563, 132, 80, 25, "Close");
+    BT_Get = Place<TButton>(this, "BT_Get", 557, 36, 80, 25, "Refresh");
+    SetBtn = Place<TButton>(this, "SetBtn", 557, 68, 80, 25, "Set");
+    DelBtn = Place<TButton>(this, "DelBtn", 557, 100, 80, 25, "Delete");
+    BT_Close = Place<TButton>(this, "BT_Close", 557, 132, 80, 25, "Close");
 
     OnCreate = [this](TObject* s) { FormCreate(s); };
     BT_Get->OnClick = [this](TObject* s) { BT_GetClick(s); };
