@@ -5,6 +5,9 @@
 #include <cstdint>
 #include <string>
 
+// A write whose rows are all unchecked sends nothing and says this.
+inline constexpr const char* kNothingChecked = "Please check at least one item.";
+
 // A dotted IPv4 address: four parts of one to three digits, each 1 to 255,
 // or 0 written as a single digit ("010" passes, "00" fails).
 bool CheckIPv4Text(const std::string& text, const std::string& message);

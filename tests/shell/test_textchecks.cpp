@@ -1,4 +1,4 @@
-// The four text checks of the purpose-built windows: what passes, what
+// The text checks of the purpose-built windows: what passes, what
 // fails, and that a failure shows its message exactly once.
 #include <gtest/gtest.h>
 
@@ -25,6 +25,7 @@ const char* const kV6 = "Please input a valid IPv6 address";
 const char* const kDotIp = "Please input a valid   IP";
 const char* const kOtherIp = "Please input a valid IP";
 const char* const kMask = "Invalid Mask!";
+const char* const kRange = " Please enter a number between 1 and 30!";
 
 bool TwoMessageIp(const char* text) {
     return CheckIPv4Text(text, kOtherIp, kDotIp);
@@ -97,6 +98,18 @@ const std::vector<CheckCase>& Cases() {
         {"hex port mask five", [] { return CheckHexText("FFFFF", 4, kMask); }, false, kMask},
         {"hex user mask", [] { return CheckHexText("0000FFFF", 8, kMask); }, true, kMask},
         {"hex user mask G", [] { return CheckHexText("0000FFFG", 8, kMask); }, false, kMask},
+
+        // The trusted host index's bounds, and texts the binder would send as 0.
+        {"number min", [] { return CheckNumberText("1", 1, 30); }, true, kRange},
+        {"number max", [] { return CheckNumberText("30", 1, 30); }, true, kRange},
+        {"number leading zero", [] { return CheckNumberText("030", 1, 30); }, true, kRange},
+        {"number max + 1", [] { return CheckNumberText("31", 1, 30); }, false, kRange},
+        {"number min - 1", [] { return CheckNumberText("0", 1, 30); }, false, kRange},
+        {"number zeros", [] { return CheckNumberText("00", 1, 30); }, false, kRange},
+        {"number empty", [] { return CheckNumberText("", 1, 30); }, false, kRange},
+        {"number sign", [] { return CheckNumberText("-1", -5, 30); }, false, " Please enter a number between -5 and 30!"},
+        {"number letter", [] { return CheckNumberText("1a", 1, 30); }, false, kRange},
+        {"number past 64 bits", [] { return CheckNumberText("99999999999999999999", 1, 30); }, false, kRange},
     };
     return cases;
 }

@@ -29,6 +29,7 @@
 #include "vcl/StdCtrls.h"
 #include "window_test_support.h"
 #include "windows/layer2/AggregatorPortTableForm.h"
+#include "windows/layer2/DVStateForm.h"
 #include "windows/layer2/Layer2Commands.h"
 #include "windows/layer2/Layer2ControlForm.h"
 #include "windows/layer2/MSTPPortStateEditForm.h"
@@ -187,6 +188,30 @@ TEST_F(BridgeControlStack, SpanningTreeAlgorithmDisablesPlainlyAndEnablesBehindA
     EXPECT_EQ(AgentValue(kStpState, "0", SYN_INTEGER), "3");
     EXPECT_EQ(form->ComboBox1->Text(), "enabled");
     CloseWindow(form);
+}
+
+// The fixed dialogs designed by their client area show that area whole,
+// with the frame around it.
+TEST_F(BridgeControlStack, DialogsDesignedByTheirClientAreaShowIt) {
+    struct Case {
+        const char* window;
+        std::function<TForm*()> open;
+        int width;
+        int height;
+    };
+    const Case cases[] = {
+        {"spanning tree algorithm", [] { return OpenWindow<TSpanningTreeAlgorithmForm>(); }, 361, 115},
+        {"spanning tree global settings", [] { return OpenWindow<TSTP_Info>(); }, 380, 369},
+        {"double VLAN global settings", [] { return OpenWindow<TDVStateForm>(); }, 339, 146},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.window);
+        TForm* form = c.open();
+        EXPECT_EQ(form->ClientWidth(), c.width);
+        EXPECT_EQ(form->ClientHeight(), c.height);
+        EXPECT_EQ(form->Widget()->grab().size(), QSize(c.width, c.height));
+        CloseWindow(form);
+    }
 }
 
 TEST_F(BridgeControlStack, SpanningTreeAlgorithmSetWithNothingChosenSendsNothingButReads) {
@@ -429,18 +454,39 @@ TEST_F(BridgeControlStack, DeviceSettingsWriteOnlyTheCheckedRowsAndReadTheWebPor
     CloseWindow(form);
 }
 
-TEST_F(BridgeControlStack, DeviceSettingsRefuseACheckedEmptyRow) {
-    auto* form = OpenWindow<TLayer2ControlForm>();
-    form->CheckBox3->SetChecked(true);
-    form->edtNotifySize->SetText("");
-    form->CheckBox13->SetChecked(true);
-    log.Mark();
-    form->SetButton->Click();
-    EXPECT_EQ(dialogs, std::vector<std::string>{"Some Checked fields are empty."});
-    EXPECT_EQ(form->ActiveControl(), form->edtNotifySize);
-    EXPECT_TRUE(Sets().empty());
-    EXPECT_TRUE(log.Since("GET").empty()) << "nothing is read either";
-    CloseWindow(form);
+TEST_F(BridgeControlStack, DeviceSettingsRefuseNothingCheckedAndACheckedEmptyRow) {
+    struct Case {
+        const char* state;
+        std::function<void(TLayer2ControlForm*)> prepare;
+        const char* message;
+        TEdit* TLayer2ControlForm::*focus;  // null: the focus is not moved
+    };
+    const Case cases[] = {
+        {"nothing checked", [](TLayer2ControlForm* f) { f->ClearButton->Click(); },
+         "Please check at least one item.", nullptr},
+        {"a checked empty row",
+         [](TLayer2ControlForm* f) {
+             f->CheckBox3->SetChecked(true);
+             f->edtNotifySize->SetText("");
+             f->CheckBox13->SetChecked(true);
+         },
+         "Some Checked fields are empty.", &TLayer2ControlForm::edtNotifySize},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.state);
+        auto* form = OpenWindow<TLayer2ControlForm>();
+        c.prepare(form);
+        dialogs.clear();
+        log.Mark();
+        form->SetButton->Click();
+        EXPECT_EQ(dialogs, std::vector<std::string>{c.message});
+        if (c.focus) {
+            EXPECT_EQ(form->ActiveControl(), form->*c.focus);
+        }
+        EXPECT_TRUE(Sets().empty());
+        EXPECT_TRUE(log.Since("GET").empty()) << "nothing is read either";
+        CloseWindow(form);
+    }
 }
 
 // ---- aggregator port table ----

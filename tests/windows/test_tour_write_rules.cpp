@@ -12,6 +12,7 @@ using testing::HasSubstr;
 using testing::IsEmpty;
 
 const std::string kRedistType = "1.3.6.1.4.1.32473.11.70.8.3.5.1.3";
+const std::string kRedistMetric = "1.3.6.1.4.1.32473.11.70.8.3.5.1.4";
 const std::string kRedistStatus = "1.3.6.1.4.1.32473.11.70.8.3.5.1.5";
 const std::string kStackMode = "1.3.6.1.4.1.32473.12.11.1.2";
 
@@ -37,7 +38,7 @@ struct RuleCase {
 };
 
 TEST(TourWriteRules, EachRuleByItsCases) {
-    const tour::RangeMap ranges = {{kRedistType, {1, 10}}};
+    const tour::RangeMap ranges = {{kRedistType, {1, 10}}, {kRedistMetric, {1, 16}}};
     const RuleCase cases[] = {
         {"no bindings", {}, "a SET with no bindings"},
         {"a row at instance 0.0", {{kRedistStatus + ".0.0", "4"}}, "instance \"0.0\" that no row had"},
@@ -48,6 +49,8 @@ TEST(TourWriteRules, EachRuleByItsCases) {
         {"a value out of the options", {{kRedistType + ".3.2", "11"}}, "none of its options"},
         {"a value out of the edit's range", {{kRedistType + ".3.2", "0"}}, "outside 1-10"},
         {"a value in both", {{kRedistType + ".3.2", "3"}}, ""},
+        {"a number at the edit's maximum", {{kRedistMetric + ".3.2", "16"}}, ""},
+        {"a number above the edit's maximum", {{kRedistMetric + ".3.2", "17"}}, "outside 1-16"},
     };
     for (const RuleCase& c : cases) {
         const std::vector<std::string> broken = Rules().Check(c.set, ranges);

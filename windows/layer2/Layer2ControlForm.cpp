@@ -5,6 +5,7 @@
 
 #include "mib/Oid_model.h"
 #include "platform/System.h"
+#include "shell/TextChecks.h"
 #include "snmp/QvSNMPRequest2Edits.h"
 #include "snmp/QvSNMPSession.h"
 #include "vcl/ComCtrls.h"
@@ -270,6 +271,11 @@ void TLayer2ControlForm::WritePort(TComboBox* state, TCheckBox* box, TEdit* port
 
 void TLayer2ControlForm::SetButtonClick(TObject*) {
     if (AnyBusy()) return;
+    // With no row checked the set would carry nothing, yet read as done.
+    if (std::none_of(std::begin(Rows), std::end(Rows), [](const SettingRow& row) { return row.box->Checked(); })) {
+        ShowMessage(kNothingChecked);
+        return;
+    }
     for (const SettingRow& row : Rows) {
         if (row.box->Checked() && row.control->Text().empty()) {
             ShowMessage("Some Checked fields are empty.");

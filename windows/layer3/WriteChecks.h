@@ -6,12 +6,11 @@
 #include <cctype>
 #include <string>
 
+#include "shell/TextChecks.h"
 #include "snmp/QvSNMPVarList.h"
 #include "vcl/Dialogs.h"
 
 namespace layer3 {
-
-inline constexpr const char* kNothingChecked = "Please check at least one item.";
 
 // True when a value other than the row's key is still to be sent; otherwise
 // says so and sends nothing.
