@@ -52,7 +52,8 @@ protected:
 
     Outcome Run(const Case& c, Read read)
     {
-        kvxtest::CraftedAgent agent(c.mode, kvxtest::tempDir() + "/crafted.log");
+        const std::string logPath = kvxtest::tempDir() + "/crafted.log";
+        kvxtest::CraftedAgent agent(c.mode, logPath);
         EXPECT_GT(agent.port(), 0);
         DefaultDevice = {"127.0.0.1", static_cast<std::uint16_t>(agent.port())};
         DefaultSecurity.version = c.version;
@@ -88,7 +89,7 @@ protected:
                                                 std::regex("[0-2][0-9]:[0-5][0-9]:[0-5][0-9]"), "TIME");
         // Whatever the library still resends would arrive by now.
         reqtest::PumpUntil([] { return false; }, 100);
-        outcome.requests = agent.Requests();
+        outcome.requests = static_cast<int>(kvxtest::RequestLog(logPath, kvxtest::PumpUntil).Lines().size());
         return outcome;
     }
 };

@@ -9,6 +9,7 @@
 
 #include "SimProcess.h"
 #include "platform/System.h"
+#include "request_log.h"
 #include "snmp/QvSNMPRequest2Controls.h"
 #include "snmp/QvSNMPSession.h"
 #include "test_support.h"
