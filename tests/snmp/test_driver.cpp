@@ -168,8 +168,8 @@ TEST_F(Driver, ClearingActiveStopsAnAsynchronousWalkAtItsNextReply)
     EXPECT_EQ(Timeless(MemoLines()[0]), "Get: Stop, SNMP Request is not active. Receive at TIME.");
     // The next row was asked for before the first was shown; its reply,
     // come after the stop, is dropped and asks for nothing more.
-    reqtest::PumpUntil([] { return false; }, 300);
-    EXPECT_EQ(log.LinesOf("GETNEXT").size(), 2u);
+    ASSERT_TRUE(kvxtest::WaitForAllReplies());
+    EXPECT_EQ(log.AwaitSince("GETNEXT", 2u).size(), 2u);
     EXPECT_EQ(binder.RowCount, 1);
     EXPECT_EQ(MemoLines().size(), 1u);
 }
@@ -246,7 +246,7 @@ TEST_F(Driver, ASetOfAnInactiveRequestSendsNothingAndSaysSo)
         EXPECT_FALSE(binder.Set(1, true, ""));
         EXPECT_FALSE(binder.Busy);
     }
-    reqtest::PumpUntil([] { return false; }, 100);
+    ASSERT_TRUE(kvxtest::WaitForAllReplies());
     EXPECT_TRUE(log.LinesOf("SET").empty());
     EXPECT_TRUE(log.LinesOf("GETNEXT").empty());
     ASSERT_EQ(MemoLines().size(), 2u);
@@ -329,7 +329,7 @@ TEST_F(Driver, RepliesThatComeWhileTheBinderIsDeletedReachNoHook)
     delete binder;
     EXPECT_EQ(rows, 0);
     EXPECT_EQ(MemoLines().size(), 0u);
-    EXPECT_EQ(log.LinesOf("GETNEXT").size(), 1u);
+    EXPECT_EQ(log.AwaitSince("GETNEXT", 1u).size(), 1u);
 }
 
 TEST_F(Driver, ModeTwoRunsOnlyTheOpeningHook)
@@ -451,7 +451,10 @@ TEST_F(Driver, StopDropsTheWaitingRequestsAndEndsOnce)
     binder.Request.Active = false;
     ASSERT_TRUE(reqtest::PumpUntil([&] { return !binder.Busy; }));
     EXPECT_EQ(finished, 1);
-    EXPECT_EQ(log.KindsSince(), std::vector<std::string>{"GETNEXT"});
+    // Busy clears at the stop, before the walk's get-next is answered (or
+    // even taken): its reply, once in, has set nothing off.
+    ASSERT_TRUE(kvxtest::WaitForAllReplies());
+    EXPECT_EQ(log.AwaitKindsSince({"GETNEXT"}), std::vector<std::string>{"GETNEXT"});
 }
 
 class DriverSlowAgent : public Driver {
@@ -492,7 +495,7 @@ TEST_F(DriverSlowAgent, StopFreesTheBinderAtOnceAndDropsTheStoppedWalksReply)
     std::vector<std::string> expected{"GETNEXT", "SET"};
     const auto walk = Walks(1);
     expected.insert(expected.end(), walk.begin(), walk.end());
-    EXPECT_EQ(log.KindsSince(), expected);
+    EXPECT_EQ(log.AwaitKindsSince(expected), expected);
     const auto lines = MemoLines();
     ASSERT_EQ(lines.size(), 3u);
     EXPECT_EQ(Timeless(lines[1]), "Set: Ok! Receive at TIME.");
@@ -516,7 +519,7 @@ TEST_F(Driver, ASetWithNothingLeftToWriteSendsNothingAndIsNoSuccess)
         EXPECT_EQ(binder.Request.LastReport.message, "Nothing to write.");
         EXPECT_EQ(binder.calls, std::vector<std::string>{"BeforeSet"});
     }
-    reqtest::PumpUntil([] { return false; }, 200);
+    ASSERT_TRUE(kvxtest::WaitForAllReplies());
     EXPECT_TRUE(log.KindsSince().empty()) << "no set, and no re-read";
     EXPECT_EQ(MemoLines().size(), 2u);
     for (const std::string& line : MemoLines())

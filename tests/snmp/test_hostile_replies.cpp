@@ -50,7 +50,8 @@ protected:
             CreateGlobalSession(kvxtest::tempDir());
     }
 
-    Outcome Run(const Case& c, Read read)
+    // `requests`: how many the agent is to receive, waited for in its log.
+    Outcome Run(const Case& c, Read read, int requests)
     {
         const std::string logPath = kvxtest::tempDir() + "/crafted.log";
         kvxtest::CraftedAgent agent(c.mode, logPath);
@@ -87,9 +88,10 @@ protected:
         if (memo.Lines()->Count() > 0)
             outcome.status = std::regex_replace((*memo.Lines())[memo.Lines()->Count() - 1],
                                                 std::regex("[0-2][0-9]:[0-5][0-9]:[0-5][0-9]"), "TIME");
-        // Whatever the library still resends would arrive by now.
-        reqtest::PumpUntil([] { return false; }, 100);
-        outcome.requests = static_cast<int>(kvxtest::RequestLog(logPath, kvxtest::PumpUntil).Lines().size());
+        // Once the session awaits nothing, the library resends nothing more.
+        EXPECT_TRUE(kvxtest::WaitForAllReplies());
+        const kvxtest::RequestLog log(logPath, kvxtest::PumpUntil);
+        outcome.requests = static_cast<int>(log.Await([&] { return log.Lines().size(); }, std::size_t(requests)));
         return outcome;
     }
 };
@@ -135,7 +137,7 @@ TEST_F(HostileReplies, EveryReadEndsWithItsReportAndNoResends)
             SCOPED_TRACE(std::string(c.mode) + " v" + std::to_string(c.version) + " read " +
                          std::to_string(static_cast<int>(read)));
             const Case::Expect& expect = read == Read::Scalar ? c.scalar : c.walk;
-            const Outcome o = Run(c, read);
+            const Outcome o = Run(c, read, expect.requests);
             EXPECT_TRUE(o.ended);
             EXPECT_EQ(o.rows, Rows(expect.rows));
             EXPECT_EQ(o.status, Status(expect.status));
