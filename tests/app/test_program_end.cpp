@@ -20,7 +20,6 @@
 #include <fstream>
 #include <functional>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "SimProcess.h"
@@ -30,7 +29,6 @@
 namespace {
 
 using namespace std::chrono_literals;
-using Clock = std::chrono::steady_clock;
 
 const char* const AgentAddress = "127.0.0.1";
 // Read first by the start-up, before the main window shows: the stacking
@@ -42,13 +40,7 @@ const char* const LastStartupObject = "1.3.6.1.4.1.32473.11.70.8.2.1.2.4";
 
 bool WaitFor(const std::function<bool()>& done, std::chrono::milliseconds limit)
 {
-    const auto deadline = Clock::now() + limit;
-    while (!done()) {
-        if (Clock::now() > deadline)
-            return false;
-        std::this_thread::sleep_for(50ms);
-    }
-    return true;
+    return kvxtest::SleepUntil(done, static_cast<std::uint32_t>(limit.count()));
 }
 
 // The first `count` requests of a switch's log, each as its kind and first
@@ -304,9 +296,7 @@ TEST_F(ProgramEnd, CloseDuringTheStartupReadsEndsTheProgram)
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << Describe(status);
     EXPECT_FALSE(program.LeftPrivateFolder());
     // Nothing answers: the reads are in the log once the switch took them.
-    const kvxtest::RequestLog requests(log, [](const std::function<bool()>& done, std::uint32_t ms) {
-        return WaitFor(done, std::chrono::milliseconds(ms));
-    });
+    const kvxtest::RequestLog requests(log, kvxtest::SleepUntil);
     const auto first = [&] { return FirstRequests(requests.Lines(), FirstStartupReads.size()); };
     EXPECT_EQ(requests.Await(first, FirstStartupReads), FirstStartupReads) << "the start-up's reads went out";
     for (const std::string& line : requests.Lines())

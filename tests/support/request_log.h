@@ -5,22 +5,35 @@
 // a silent switch's or one queued behind a slow answer, may not be there
 // yet: a test that needs it there waits for it.
 #include <algorithm>
+#include <chrono>
 #include <cstddef>
 #include <cstdint>
 #include <fstream>
 #include <functional>
 #include <iterator>
 #include <string>
+#include <thread>
 #include <utility>
 #include <vector>
 
 namespace kvxtest {
 
+// Waits for `done` without an event loop, for a test that only watches other
+// processes: true once it holds, false after `ms` milliseconds.
+inline bool SleepUntil(const std::function<bool()>& done, std::uint32_t ms) {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
+    while (!done()) {
+        if (std::chrono::steady_clock::now() > deadline) return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    return true;
+}
+
 class RequestLog {
 public:
     // Handles what the test must while it waits, until `done` holds or `ms`
     // passed: a test with an event loop hands PumpUntil, so that replies
-    // come in and what they set off goes out.
+    // come in and what they set off goes out; one without, SleepUntil.
     using Wait = std::function<bool(const std::function<bool()>& done, std::uint32_t ms)>;
     static constexpr std::uint32_t WaitMs = 5000;
 
@@ -72,6 +85,10 @@ public:
     auto Await(const Read& read, const T& expected, std::uint32_t ms = WaitMs) const {
         wait_([&] { return read() == expected; }, ms);
         return read();
+    }
+    std::vector<std::string> AwaitLinesSince(const std::vector<std::string>& expected,
+                                             std::uint32_t ms = WaitMs) const {
+        return Await([&] { return LinesSince(); }, expected, ms);
     }
     std::vector<std::string> AwaitSince(const std::string& kind, const std::vector<std::string>& expected,
                                         std::uint32_t ms = WaitMs) const {
