@@ -12,6 +12,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <cstring>
@@ -19,30 +20,41 @@
 #include <fstream>
 #include <functional>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "SimProcess.h"
+#include "request_log.h"
 #include "test_support.h"
 
 namespace {
 
 using namespace std::chrono_literals;
-using Clock = std::chrono::steady_clock;
 
 const char* const AgentAddress = "127.0.0.1";
+// Read first by the start-up, before the main window shows: the stacking
+// mode, then the unit table's walk (its key column is not asked for).
+const std::vector<std::string> FirstStartupReads = {"GET 1.3.6.1.4.1.32473.12.11.1.2.0",
+                                                    "GETNEXT 1.3.6.1.4.1.32473.12.11.1.9.4.1.2"};
 // Read at the very end of the start-up: the RMON state of the menu rules.
 const char* const LastStartupObject = "1.3.6.1.4.1.32473.11.70.8.2.1.2.4";
 
 bool WaitFor(const std::function<bool()>& done, std::chrono::milliseconds limit)
 {
-    const auto deadline = Clock::now() + limit;
-    while (!done()) {
-        if (Clock::now() > deadline)
-            return false;
-        std::this_thread::sleep_for(50ms);
+    return kvxtest::SleepUntil(done, static_cast<std::uint32_t>(limit.count()));
+}
+
+// The first `count` requests of a switch's log, each as its kind and first
+// object, the retries of a request once.
+std::vector<std::string> FirstRequests(const std::vector<std::string>& lines, std::size_t count)
+{
+    std::vector<std::string> requests;
+    for (const std::string& line : lines) {
+        const std::string request = line.substr(0, line.find(' ', line.find(' ') + 1));
+        if (requests.empty() || requests.back() != request)
+            requests.push_back(request);
     }
-    return true;
+    requests.resize(std::min(requests.size(), count));
+    return requests;
 }
 
 // Starts a program in `folder` with exactly `environment`, and the
@@ -283,8 +295,11 @@ TEST_F(ProgramEnd, CloseDuringTheStartupReadsEndsTheProgram)
     ASSERT_TRUE(program.Ended(30s, status)) << "the close request was lost";
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << Describe(status);
     EXPECT_FALSE(program.LeftPrivateFolder());
-    std::ifstream requests(log);
-    for (std::string line; std::getline(requests, line);)
+    // Nothing answers: the reads are in the log once the switch took them.
+    const kvxtest::RequestLog requests(log, kvxtest::SleepUntil);
+    const auto first = [&] { return FirstRequests(requests.Lines(), FirstStartupReads.size()); };
+    EXPECT_EQ(requests.Await(first, FirstStartupReads), FirstStartupReads) << "the start-up's reads went out";
+    for (const std::string& line : requests.Lines())
         EXPECT_EQ(line.find(LastStartupObject), std::string::npos) << "the start-up read on: " << line;
 }
 

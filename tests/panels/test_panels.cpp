@@ -203,12 +203,10 @@ TEST(PanelClose, DropsTheOutstandingReadSafely) {
     EXPECT_EQ(status->Text().find("Ok!"), std::string::npos) << "the stopped read was not waited for";
     EXPECT_EQ(panel->LedRequest, nullptr);
     EXPECT_EQ(panel->ComboRequest, nullptr);
-    // The late reply arrives after its binder went, and so does the form's
-    // release: both run without harm.
-    for (int i = 0; i < 60; ++i) {
-        Application->ProcessMessages();
-        platform::Sleep(20);
-    }
+    // The late reply arrives after its binder went, and the form's posted
+    // release runs: both without harm.
+    EXPECT_TRUE(kvxtest::WaitForAllReplies());
+    Application->ProcessMessages();
     bench.Detach();
 }
 

@@ -53,8 +53,9 @@ TEST_P(BasicFormBinders, ClosingDuringAReadNeitherHangsNorTouchesFreedMemory)
         EXPECT_TRUE(form->OwnedBinders.empty()) << "closing frees the binders";
     }
     delete form;
-    // The reply, late or never, finds nothing of the window; the pump runs on.
-    EXPECT_FALSE(kvxtest::PumpUntil([] { return false; }, 1500));
+    // The late reply, or the time-out of a reply that never comes, is
+    // handled and finds nothing of the window.
+    EXPECT_TRUE(kvxtest::WaitForAllReplies());
     SetDialogAnswerer(previous);
 }
 

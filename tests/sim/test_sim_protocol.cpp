@@ -3,6 +3,7 @@
 
 #include "SimProcess.h"
 #include "SnmpTools.h"
+#include "request_log.h"
 #include "test_support.h"
 
 #include <gmock/gmock.h>
@@ -42,12 +43,7 @@ std::string uniqueFile(const std::string& stem) {
   return kvxtest::tempDir() + "/" + stem + std::to_string(++count);
 }
 
-std::vector<std::string> linesOf(const std::string& path) {
-  std::ifstream in(path);
-  std::vector<std::string> lines;
-  for (std::string line; std::getline(in, line);) lines.push_back(line);
-  return lines;
-}
+kvxtest::RequestLog requestLog(const std::string& path) { return {path, kvxtest::SleepUntil}; }
 
 std::string set(const SimProcess& sim, const std::string& bindings, const std::string& auth = community("private")) {
   return snmpTool("snmpset", auth, sim.address(), bindings);
@@ -186,8 +182,9 @@ TEST_F(SimTest, RequestLogNamesKindAndObjects) {
   snmpValue(sim.address(), kStackMode);
   snmpTool("snmpgetnext", community("public"), sim.address(), kStackMode + " " + kReadOnly);
   set(sim, kErpsLogState + " i 1");
-  EXPECT_THAT(linesOf(log), testing::ElementsAre("GET " + kStackMode, "GETNEXT " + kStackMode + " " + kReadOnly,
-                                                 "SET " + kErpsLogState));
+  EXPECT_THAT(requestLog(log).Lines(),
+              testing::ElementsAre("GET " + kStackMode, "GETNEXT " + kStackMode + " " + kReadOnly,
+                                   "SET " + kErpsLogState));
 }
 
 TEST(SimLog, ValuesFollowASetsNamesOnRequest) {
@@ -197,8 +194,9 @@ TEST(SimLog, ValuesFollowASetsNamesOnRequest) {
   ASSERT_TRUE(sim.ready()) << sim.error();
   snmpValue(sim.address(), kStackMode);
   set(sim, kErpsLogState + " i 1 " + kRing + ".3.10 s \"AB\" " + kRing + ".3.20 s \"\"");
-  EXPECT_THAT(linesOf(log), testing::ElementsAre("GET " + kStackMode, "SET " + kErpsLogState + "=1 " + kRing +
-                                                                          ".3.10=x4142 " + kRing + ".3.20=x"));
+  EXPECT_THAT(requestLog(log).Lines(),
+              testing::ElementsAre("GET " + kStackMode,
+                                   "SET " + kErpsLogState + "=1 " + kRing + ".3.10=x4142 " + kRing + ".3.20=x"));
 }
 
 TEST(SimFaults, DropIgnoresEveryNthRequest) {
@@ -216,7 +214,9 @@ TEST(SimFaults, DropIgnoresEveryNthRequest) {
   EXPECT_THAT(get("0"), HasSubstr("INTEGER: 2"));
   EXPECT_TRUE(timedOut(get("0")));
   const std::string answered = "GET " + kStackMode, dropped = answered + " (dropped)";
-  EXPECT_THAT(linesOf(log), testing::ElementsAre(answered, answered, dropped, answered, answered, dropped));
+  // The client gave up on the last one before the switch need have logged it.
+  const std::vector<std::string> expected = {answered, answered, dropped, answered, answered, dropped};
+  EXPECT_EQ(requestLog(log).AwaitLinesSince(expected), expected);
 }
 
 TEST(SimFaults, SilentAnswersNothingButLogs) {
@@ -225,7 +225,8 @@ TEST(SimFaults, SilentAnswersNothingButLogs) {
   ASSERT_TRUE(sim.ready()) << sim.error();
   EXPECT_TRUE(timedOut(snmpTool("snmpget", community("public"), sim.address(), kStackMode, "-t 0.3 -r 0")));
   EXPECT_TRUE(timedOut(snmpTool("snmpset", community("private"), sim.address(), kStackMode + " i 1", "-t 0.3 -r 0")));
-  EXPECT_THAT(linesOf(log), testing::ElementsAre("GET " + kStackMode + " (dropped)", "SET " + kStackMode + " (dropped)"));
+  const std::vector<std::string> expected = {"GET " + kStackMode + " (dropped)", "SET " + kStackMode + " (dropped)"};
+  EXPECT_EQ(requestLog(log).AwaitLinesSince(expected), expected);
 }
 
 TEST(SimFaults, DelayHoldsEveryReply) {

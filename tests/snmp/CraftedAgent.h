@@ -9,7 +9,6 @@
 #include <chrono>
 #include <csignal>
 #include <cstring>
-#include <fstream>
 #include <string>
 #include <thread>
 #include <vector>
@@ -20,7 +19,7 @@ namespace kvxtest {
 
 class CraftedAgent {
 public:
-    CraftedAgent(const std::string& mode, const std::string& logPath) : logPath_(logPath)
+    CraftedAgent(const std::string& mode, const std::string& logPath)
     {
         std::remove(logPath.c_str());
         int out[2];
@@ -71,20 +70,10 @@ public:
     CraftedAgent& operator=(const CraftedAgent&) = delete;
 
     int port() const { return port_; }
-    // The requests received so far.
-    int Requests() const
-    {
-        std::ifstream in(logPath_);
-        int count = 0;
-        for (std::string line; std::getline(in, line);)
-            ++count;
-        return count;
-    }
 
 private:
     pid_t pid_ = -1;
     int port_ = 0;
-    std::string logPath_;
 };
 
 }  // namespace kvxtest

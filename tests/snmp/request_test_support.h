@@ -4,7 +4,6 @@
 // and a request log, variable lists made on the spot, and an event loop.
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <functional>
 #include <memory>
 #include <string>
@@ -59,7 +58,6 @@ protected:
     void StartAgent(const std::vector<std::string>& extra)
     {
         agent.reset();
-        logPath = kvxtest::tempDir() + "/agent-requests.log";
         std::remove(logPath.c_str());
         std::vector<std::string> args{"--data", KVX_SNMP_TEST_DATA "/walk.snmprec", "--log", logPath};
         args.insert(args.end(), extra.begin(), extra.end());
@@ -69,19 +67,10 @@ protected:
         DefaultTimeout = 100;
     }
 
-    // The logged requests of one kind ("GET", "GETNEXT", "SET").
-    std::vector<std::string> Logged(const std::string& kind) const
-    {
-        std::vector<std::string> lines;
-        std::ifstream in(logPath);
-        for (std::string line; std::getline(in, line);)
-            if (line.rfind(kind + " ", 0) == 0)
-                lines.push_back(line);
-        return lines;
-    }
-
     std::unique_ptr<kvxtest::SimProcess> agent;
-    std::string logPath;
+    // Every request the switch took, a line each.
+    const std::string logPath = kvxtest::tempDir() + "/agent-requests.log";
+    kvxtest::RequestLog log{logPath, kvxtest::PumpUntil};
 };
 
 // The three-row table: key column 1, column 2 (writable text), the sparse

@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <fstream>
 #include <memory>
 #include <string>
 
@@ -221,13 +220,8 @@ TEST_F(WithSwitch, ASetRefusesAnEmptyOrOutOfRangeFieldAndSendsNothing) {
     };
     const std::string sentOids = "SET 1.3.6.1.4.1.32473.99.7.2.1.0 1.3.6.1.4.1.32473.99.7.2.2.0 "
                                  "1.3.6.1.4.1.32473.99.7.2.3.0";
-    auto sets = [&] {
-        std::vector<std::string> lines;
-        std::ifstream in(log);
-        for (std::string line; std::getline(in, line);)
-            if (line.rfind("SET", 0) == 0) lines.push_back(line);
-        return lines;
-    };
+    const kvxtest::RequestLog requests(log, kvxtest::PumpUntil);
+    auto sets = [&] { return requests.LinesOf("SET"); };
     for (const Case& c : cases) {
         const std::string what = std::string(kInputs[c.field].label) + " \"" + c.text + "\"";
         // Away first: leaving a refused field runs its own check.

@@ -2,7 +2,6 @@
 // lines, message boxes and the stop of a walk.
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <regex>
 
 #include "request_test_support.h"
@@ -169,8 +168,8 @@ TEST_F(Driver, ClearingActiveStopsAnAsynchronousWalkAtItsNextReply)
     EXPECT_EQ(Timeless(MemoLines()[0]), "Get: Stop, SNMP Request is not active. Receive at TIME.");
     // The next row was asked for before the first was shown; its reply,
     // come after the stop, is dropped and asks for nothing more.
-    reqtest::PumpUntil([] { return false; }, 300);
-    EXPECT_EQ(Logged("GETNEXT").size(), 2u);
+    ASSERT_TRUE(kvxtest::WaitForAllReplies());
+    EXPECT_EQ(log.AwaitSince("GETNEXT", 2u).size(), 2u);
     EXPECT_EQ(binder.RowCount, 1);
     EXPECT_EQ(MemoLines().size(), 1u);
 }
@@ -247,9 +246,9 @@ TEST_F(Driver, ASetOfAnInactiveRequestSendsNothingAndSaysSo)
         EXPECT_FALSE(binder.Set(1, true, ""));
         EXPECT_FALSE(binder.Busy);
     }
-    reqtest::PumpUntil([] { return false; }, 100);
-    EXPECT_TRUE(Logged("SET").empty());
-    EXPECT_TRUE(Logged("GETNEXT").empty());
+    ASSERT_TRUE(kvxtest::WaitForAllReplies());
+    EXPECT_TRUE(log.LinesOf("SET").empty());
+    EXPECT_TRUE(log.LinesOf("GETNEXT").empty());
     ASSERT_EQ(MemoLines().size(), 2u);
     EXPECT_EQ(Timeless(MemoLines()[0]), "Set: Stop, SNMP Request is not active. Receive at TIME.");
     EXPECT_TRUE(boxes.empty());
@@ -268,7 +267,7 @@ TEST_F(Driver, ASynchronousSetWritesTheRowAndReadsTheTableAgain)
     SelectRow(binder, {"3", "drei", "(NOTDONE)", "103"});
     binder.calls.clear();
     EXPECT_TRUE(binder.Set(1, true, ""));
-    EXPECT_EQ(Logged("SET"), std::vector<std::string>{"SET " + Oid("1.1.1.2.3")});
+    EXPECT_EQ(log.LinesOf("SET"), std::vector<std::string>{"SET " + Oid("1.1.1.2.3")});
     EXPECT_EQ(binder.calls[0], "BeforeSet");
     EXPECT_EQ(binder.calls[1], "PrepareSet");
     EXPECT_EQ(binder.calls[2], "AfterSet");
@@ -292,7 +291,7 @@ TEST_F(Driver, AFailedSynchronousSetShowsAMessageBoxAndReadsAgain)
     ASSERT_EQ(boxes.size(), 1u);
     EXPECT_NE(boxes[0], "Ok!");
     EXPECT_EQ(binder.calls.back(), "AfterGet");
-    EXPECT_EQ(Logged("GETNEXT").size(), 8u);
+    EXPECT_EQ(log.LinesOf("GETNEXT").size(), 8u);
 }
 
 TEST_F(Driver, AnAsynchronousSetWithoutStatusTargetSaysOkInAMessageBox)
@@ -330,7 +329,7 @@ TEST_F(Driver, RepliesThatComeWhileTheBinderIsDeletedReachNoHook)
     delete binder;
     EXPECT_EQ(rows, 0);
     EXPECT_EQ(MemoLines().size(), 0u);
-    EXPECT_EQ(Logged("GETNEXT").size(), 1u);
+    EXPECT_EQ(log.AwaitSince("GETNEXT", 1u).size(), 1u);
 }
 
 TEST_F(Driver, ModeTwoRunsOnlyTheOpeningHook)
@@ -340,20 +339,10 @@ TEST_F(Driver, ModeTwoRunsOnlyTheOpeningHook)
     binder.Mode = 2;
     EXPECT_TRUE(binder.Get());
     EXPECT_EQ(binder.calls, std::vector<std::string>{"BeforeGet"});
-    EXPECT_TRUE(Logged("GETNEXT").empty());
+    EXPECT_TRUE(log.LinesOf("GETNEXT").empty());
 }
 
 // ---- one request at a time ----
-
-// The agent's log in order: "GETNEXT", "SET" ... one entry a request.
-std::vector<std::string> RequestKinds(const std::string& logPath)
-{
-    std::vector<std::string> kinds;
-    std::ifstream in(logPath);
-    for (std::string line; std::getline(in, line);)
-        kinds.push_back(line.substr(0, line.find(' ')));
-    return kinds;
-}
 
 std::vector<std::string> Walks(int count)
 {
@@ -379,7 +368,7 @@ TEST_F(Driver, GetsAskedDuringAWalkWaitAndJoinIntoOne)
     ASSERT_TRUE(reqtest::PumpUntil([&] { return finished > 0; }));
     EXPECT_FALSE(binder.Busy);
     EXPECT_EQ(finished, 1) << "the done hook runs once, after the last";
-    EXPECT_EQ(RequestKinds(logPath), Walks(2));
+    EXPECT_EQ(log.KindsSince(), Walks(2));
     const std::vector<std::string> walk = {"BeforeGet", "Row 1|one|(NOTDONE)|101", "Row 2|two|22|102",
                                            "Row 3|three|(NOTDONE)|103", "AfterGet"};
     std::vector<std::string> twoWalks = walk;
@@ -409,7 +398,7 @@ TEST_F(Driver, ASetAskedDuringAWalkIsBuiltAtOnceAndSentAfterIt)
     expected.push_back("SET");
     const auto second = Walks(1);
     expected.insert(expected.end(), second.begin(), second.end());
-    EXPECT_EQ(RequestKinds(logPath), expected);
+    EXPECT_EQ(log.KindsSince(), expected);
     EXPECT_EQ(getsDone, 1);
     EXPECT_EQ(setsDone, 0) << "the set was not the last request";
     EXPECT_EQ(binder.calls, (std::vector<std::string>{"BeforeGet", "BeforeSet", "Row 1|one|(NOTDONE)|101",
@@ -443,7 +432,7 @@ TEST_F(Driver, AGetAfterTwoSetsReadsAfterBoth)
         const auto part = std::string(step) == "walk" ? Walks(1) : std::vector<std::string>{step};
         expected.insert(expected.end(), part.begin(), part.end());
     }
-    EXPECT_EQ(RequestKinds(logPath), expected);
+    EXPECT_EQ(log.KindsSince(), expected);
     EXPECT_EQ(binder.calls.back(), "AfterGet");
     EXPECT_EQ(binder.calls[binder.calls.size() - 4], "Row 1|eins|(NOTDONE)|101");
     EXPECT_EQ(binder.calls[binder.calls.size() - 2], "Row 3|drei|(NOTDONE)|103");
@@ -462,7 +451,10 @@ TEST_F(Driver, StopDropsTheWaitingRequestsAndEndsOnce)
     binder.Request.Active = false;
     ASSERT_TRUE(reqtest::PumpUntil([&] { return !binder.Busy; }));
     EXPECT_EQ(finished, 1);
-    EXPECT_EQ(RequestKinds(logPath), std::vector<std::string>{"GETNEXT"});
+    // Busy clears at the stop, before the walk's get-next is answered (or
+    // even taken): its reply, once in, has set nothing off.
+    ASSERT_TRUE(kvxtest::WaitForAllReplies());
+    EXPECT_EQ(log.AwaitKindsSince({"GETNEXT"}), std::vector<std::string>{"GETNEXT"});
 }
 
 class DriverSlowAgent : public Driver {
@@ -503,7 +495,7 @@ TEST_F(DriverSlowAgent, StopFreesTheBinderAtOnceAndDropsTheStoppedWalksReply)
     std::vector<std::string> expected{"GETNEXT", "SET"};
     const auto walk = Walks(1);
     expected.insert(expected.end(), walk.begin(), walk.end());
-    EXPECT_EQ(RequestKinds(logPath), expected);
+    EXPECT_EQ(log.AwaitKindsSince(expected), expected);
     const auto lines = MemoLines();
     ASSERT_EQ(lines.size(), 3u);
     EXPECT_EQ(Timeless(lines[1]), "Set: Ok! Receive at TIME.");
@@ -527,8 +519,8 @@ TEST_F(Driver, ASetWithNothingLeftToWriteSendsNothingAndIsNoSuccess)
         EXPECT_EQ(binder.Request.LastReport.message, "Nothing to write.");
         EXPECT_EQ(binder.calls, std::vector<std::string>{"BeforeSet"});
     }
-    reqtest::PumpUntil([] { return false; }, 200);
-    EXPECT_TRUE(RequestKinds(logPath).empty()) << "no set, and no re-read";
+    ASSERT_TRUE(kvxtest::WaitForAllReplies());
+    EXPECT_TRUE(log.KindsSince().empty()) << "no set, and no re-read";
     EXPECT_EQ(MemoLines().size(), 2u);
     for (const std::string& line : MemoLines())
         EXPECT_EQ(Timeless(line), "Set: Nothing to write. Receive at TIME.");
@@ -561,7 +553,7 @@ TEST_F(Driver, ABlockingRequestOfABusyBinderIsRefused)
     EXPECT_FALSE(binder.nestedGet);
     EXPECT_FALSE(binder.nestedSet);
     EXPECT_EQ(binder.RowCount, 3);
-    EXPECT_EQ(RequestKinds(logPath), Walks(1));
+    EXPECT_EQ(log.KindsSince(), Walks(1));
     const auto lines = MemoLines();
     ASSERT_EQ(lines.size(), 3u);
     EXPECT_EQ(Timeless(lines[0]), "Get: The previous request is still under way! Receive at TIME.");
@@ -578,7 +570,7 @@ TEST_F(Driver, AnSNMPv1RefusalOfAnAsynchronousTableSetIsTheAgentsError)
     ASSERT_TRUE(binder.Set(1, false, ""));
     ASSERT_TRUE(reqtest::PumpUntil([&] { return !binder.Busy; }));
     EXPECT_EQ(boxes, std::vector<std::string>{MessageOfCode(QVERR_NO_SUCH_NAME)});
-    EXPECT_EQ(RequestKinds(logPath), std::vector<std::string>{"SET"}) << "no re-read after a refusal";
+    EXPECT_EQ(log.KindsSince(), std::vector<std::string>{"SET"}) << "no re-read after a refusal";
 }
 
 TEST(StatusLine, TemplatesAndTargets)

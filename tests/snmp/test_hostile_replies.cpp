@@ -50,9 +50,11 @@ protected:
             CreateGlobalSession(kvxtest::tempDir());
     }
 
-    Outcome Run(const Case& c, Read read)
+    // `requests`: how many the agent is to receive, waited for in its log.
+    Outcome Run(const Case& c, Read read, int requests)
     {
-        kvxtest::CraftedAgent agent(c.mode, kvxtest::tempDir() + "/crafted.log");
+        const std::string logPath = kvxtest::tempDir() + "/crafted.log";
+        kvxtest::CraftedAgent agent(c.mode, logPath);
         EXPECT_GT(agent.port(), 0);
         DefaultDevice = {"127.0.0.1", static_cast<std::uint16_t>(agent.port())};
         DefaultSecurity.version = c.version;
@@ -86,9 +88,10 @@ protected:
         if (memo.Lines()->Count() > 0)
             outcome.status = std::regex_replace((*memo.Lines())[memo.Lines()->Count() - 1],
                                                 std::regex("[0-2][0-9]:[0-5][0-9]:[0-5][0-9]"), "TIME");
-        // Whatever the library still resends would arrive by now.
-        reqtest::PumpUntil([] { return false; }, 100);
-        outcome.requests = agent.Requests();
+        // Once the session awaits nothing, the library resends nothing more.
+        EXPECT_TRUE(kvxtest::WaitForAllReplies());
+        const kvxtest::RequestLog log(logPath, kvxtest::PumpUntil);
+        outcome.requests = static_cast<int>(log.Await([&] { return log.Lines().size(); }, std::size_t(requests)));
         return outcome;
     }
 };
@@ -134,7 +137,7 @@ TEST_F(HostileReplies, EveryReadEndsWithItsReportAndNoResends)
             SCOPED_TRACE(std::string(c.mode) + " v" + std::to_string(c.version) + " read " +
                          std::to_string(static_cast<int>(read)));
             const Case::Expect& expect = read == Read::Scalar ? c.scalar : c.walk;
-            const Outcome o = Run(c, read);
+            const Outcome o = Run(c, read, expect.requests);
             EXPECT_TRUE(o.ended);
             EXPECT_EQ(o.rows, Rows(expect.rows));
             EXPECT_EQ(o.status, Status(expect.status));

@@ -105,7 +105,7 @@ TEST_F(Requests, ScalarGetInEveryVersion)
         EXPECT_TRUE(ok) << "version " << int(c.version);
         EXPECT_EQ(request.VarList.GetVar(0)->value, "scalar");
     }
-    EXPECT_EQ(Logged("GET").size(), 3u);
+    EXPECT_EQ(log.LinesOf("GET").size(), 3u);
 }
 
 TEST_F(Requests, AWalkOverTwoColumnsReadsThreeRowsWithOneGetNextEach)
@@ -116,7 +116,7 @@ TEST_F(Requests, AWalkOverTwoColumnsReadsThreeRowsWithOneGetNextEach)
     EXPECT_EQ(Walk(request, ok), (std::vector<std::string>{"1|one", "2|two", "3|three"}));
     EXPECT_TRUE(ok);
     // Three rows and the reply that leaves both columns.
-    const auto nexts = Logged("GETNEXT");
+    const auto nexts = log.LinesOf("GETNEXT");
     ASSERT_EQ(nexts.size(), 4u);
     EXPECT_EQ(nexts[0], "GETNEXT " + Oid("1.1.1.1") + " " + Oid("1.1.1.2"));
     EXPECT_EQ(nexts[1], "GETNEXT " + Oid("1.1.1.1.1") + " " + Oid("1.1.1.2.1"));
@@ -130,7 +130,7 @@ TEST_F(Requests, ASparseColumnStaysAlignedWithItsRows)
     EXPECT_EQ(Walk(request, ok), (std::vector<std::string>{"1|one|(NOTDONE)|101", "2|two|22|102",
                                                            "3|three|(NOTDONE)|103"}));
     // Still one get-next per row over all four columns.
-    const auto nexts = Logged("GETNEXT");
+    const auto nexts = log.LinesOf("GETNEXT");
     ASSERT_EQ(nexts.size(), 4u);
     for (const std::string& line : nexts)
         EXPECT_EQ(std::count(line.begin(), line.end(), ' '), 4) << line;
@@ -219,7 +219,7 @@ TEST_F(Requests, AnAsynchronousWalkFinishesAfterTheLastRow)
     EXPECT_EQ(walk.host, "127.0.0.1");
     EXPECT_EQ(walk.rows, (std::vector<std::string>{"1|one|(NOTDONE)|101", "2|two|22|102", "3|three|(NOTDONE)|103"}));
     EXPECT_EQ(request.PendingReplies, 0);
-    EXPECT_EQ(Logged("GETNEXT").size(), 4u);
+    EXPECT_EQ(log.LinesOf("GETNEXT").size(), 4u);
 }
 
 TEST_F(Requests, AnAsynchronousSnmpV1WalkEndsWithOk)
@@ -249,7 +249,7 @@ TEST_F(Requests, ASetSendsOnlyThePositionsOfTheSkipListAndRestoresTheFlags)
     request.SetSync(ok, report, "0,2,3", nullptr);
     EXPECT_FALSE(ok);  // the agent has no such objects
     EXPECT_NE(report.code, 0);
-    EXPECT_EQ(Logged("SET"), std::vector<std::string>{"SET " + Oid("7.1.0") + " " + Oid("7.3.0")});
+    EXPECT_EQ(log.LinesOf("SET"), std::vector<std::string>{"SET " + Oid("7.1.0") + " " + Oid("7.3.0")});
     for (int i = 0; i < 5; ++i) {
         EXPECT_EQ(request.VarList.GetVar(i)->access, i == 3 ? ACC_READONLY : ACC_READWRITE);
         EXPECT_EQ(request.VarList.GetVar(i)->value, std::to_string(i + 1));
@@ -268,7 +268,7 @@ TEST_F(Requests, AnInactiveRequestSendsNothing)
     request.GetAsync(ok, nullptr, nullptr, true);
     EXPECT_FALSE(ok);
     EXPECT_EQ(request.PendingReplies, 0);
-    EXPECT_TRUE(Logged("GET").empty());
+    EXPECT_TRUE(log.LinesOf("GET").empty());
 }
 
 // A wrong authentication pass phrase is the agent's authentication-failure

@@ -199,7 +199,8 @@ TEST_F(Completions, ThePumpTicksOnlyWhileARequestIsOutstanding)
     ASSERT_TRUE(reqtest::PumpUntil([&] { return !codes.empty(); }));
     EXPECT_EQ(codes, std::vector<int>{0});
     EXPECT_FALSE(EventPump.Ticking()) << "the reply ended the last outstanding request";
-    reqtest::PumpUntil([] { return false; }, 100);
+    // The events left waiting (the reply's socket among them) wake nothing.
+    Application->ProcessMessages();
     EXPECT_FALSE(EventPump.Ticking());
 }
 
@@ -237,7 +238,6 @@ TEST_F(Completions, AReplyAfterTheRequestWasDeletedIsDropped)
     EXPECT_TRUE(codes.empty());
     // The library still times the request out later; nothing may run then.
     ASSERT_TRUE(reqtest::PumpUntil([] { return GlobalSession->pending_count() == 0; }, 6000));
-    reqtest::PumpUntil([] { return false; }, 100);
     EXPECT_TRUE(codes.empty());
 }
 

@@ -9,8 +9,10 @@
 
 #include "SimProcess.h"
 #include "platform/System.h"
+#include "request_log.h"
 #include "snmp/QvSNMPRequest2Controls.h"
 #include "snmp/QvSNMPSession.h"
+#include "snmplib/Snmp.h"
 #include "test_support.h"
 #include "vcl/Forms.h"
 
@@ -25,6 +27,14 @@ inline bool PumpUntil(const std::function<bool()>& done, std::uint32_t ms = 1000
         platform::Sleep(1);
     }
     return true;
+}
+
+// Handles events until the session awaits nothing: every request sent has
+// had its reply, or its time-out, handled. A switch logs a request before it
+// answers it, so what it answered is in its log by then, and what a late
+// reply set off has been answered too.
+inline bool WaitForAllReplies(std::uint32_t ms = 10000) {
+    return PumpUntil([] { return !GlobalSession || !GlobalSession->outstanding(); }, ms);
 }
 
 // Lets replies arrive until the binder is idle.

@@ -4,7 +4,6 @@
 // without a modal loop so that a test drives them step by step.
 #include <algorithm>
 #include <cstdio>
-#include <fstream>
 #include <functional>
 #include <string>
 #include <vector>
@@ -23,37 +22,8 @@ using windowtest::WaitForReads;
 
 inline const std::string kStatic = "1.3.6.1.2.1.17.7.1.4.3.1.";
 
-// The agent's log from line `from` on: "SET oid oid ...", "GETNEXT ...".
-class RequestLog {
-public:
-    explicit RequestLog(std::string path) : path_(std::move(path)) {}
-    std::vector<std::string> Lines() const {
-        std::vector<std::string> lines;
-        std::ifstream in(path_);
-        for (std::string line; std::getline(in, line);) lines.push_back(line);
-        return lines;
-    }
-    void Mark() { mark_ = Lines().size(); }
-    // The lines since Mark() of one kind, without the kind.
-    std::vector<std::string> Since(const std::string& kind) const {
-        std::vector<std::string> found;
-        const auto lines = Lines();
-        for (std::size_t i = mark_; i < lines.size(); ++i)
-            if (lines[i].rfind(kind + " ", 0) == 0) found.push_back(lines[i].substr(kind.size() + 1));
-        return found;
-    }
-    // The kinds of the lines since Mark(), in order.
-    std::vector<std::string> KindsSince() const {
-        std::vector<std::string> kinds;
-        const auto lines = Lines();
-        for (std::size_t i = mark_; i < lines.size(); ++i) kinds.push_back(lines[i].substr(0, lines[i].find(' ')));
-        return kinds;
-    }
-
-private:
-    std::string path_;
-    std::size_t mark_ = 0;
-};
+// The switch's request log: "SET oid oid ...", "GETNEXT ...".
+using RequestLog = kvxtest::RequestLog;
 
 // One object of the agent as it stands, read on the side: a bitmap as
 // upper-case hexadecimal text, a number in decimal, a text as it is.
@@ -158,7 +128,7 @@ protected:
         WindowTest::SetUp();
         FillContext();
     }
-    RequestLog log{LogPath()};
+    RequestLog log{LogPath(), kvxtest::PumpUntil};
 };
 
 }  // namespace vlantest

@@ -223,7 +223,9 @@ TEST_F(VlanxSlowSwitch, TrafficClassRefusesDuringAReadAndStopEndsTheWaitForASet)
     form->StopButton->Click();
     EXPECT_TRUE(form->DataComplete) << "Stop ends the wait at once";
     ASSERT_TRUE(WaitForReads(form));
-    EXPECT_EQ(log.Since("SET").size(), 1u);
+    // The set's reply comes after the stop, and sets nothing off.
+    ASSERT_TRUE(kvxtest::WaitForAllReplies());
+    EXPECT_EQ(log.AwaitSince("SET", 1u).size(), 1u);
     EXPECT_TRUE(log.Since("GETNEXT").empty()) << "no read after a stopped set";
     EXPECT_EQ(dialogs.size(), 1u);
     CloseWindow(form);

@@ -88,14 +88,14 @@ protected:
 class Routing : public RoutingWindows {
 protected:
     static void SetUpTestSuite() { StartWithLog("routing-requests.log"); }
-    RequestLog log{RequestLogPath("routing-requests.log")};
+    RequestLog log{RequestLogPath("routing-requests.log"), kvxtest::PumpUntil};
 };
 
 // A switch that answers every request a quarter second late.
 class RoutingSlowSwitch : public RoutingWindows {
 protected:
     static void SetUpTestSuite() { StartWithLog("routing-slow-requests.log", {"--delay", "250"}); }
-    RequestLog log{RequestLogPath("routing-slow-requests.log")};
+    RequestLog log{RequestLogPath("routing-slow-requests.log"), kvxtest::PumpUntil};
 };
 
 TEST(RoutingTables, TheWindowsBindEveryRecordOfTheirTables) {

@@ -2,7 +2,6 @@
 // against the simulated switch: sizes, buttons, masked keys and passwords,
 // value formats, rows that may stay empty, and the 802.1X menu update.
 #include <algorithm>
-#include <fstream>
 #include <functional>
 #include <sstream>
 #include <string>
@@ -159,22 +158,9 @@ protected:
     static void SetUpTestSuite() { StartSwitch("stack2", {"--log", LogPath()}); }
     static std::string LogPath() { return kvxtest::tempDir() + "/security-generic-requests.log"; }
 
-    // The SET lines the switch logged from now on.
-    std::size_t logMark = 0;
-    void MarkLog() { logMark = SetLines().size(); }
-    std::vector<std::string> SetsSinceMark() const
-    {
-        std::vector<std::string> lines = SetLines();
-        return {lines.begin() + std::ptrdiff_t(std::min(logMark, lines.size())), lines.end()};
-    }
-    static std::vector<std::string> SetLines()
-    {
-        std::vector<std::string> lines;
-        std::ifstream in(LogPath());
-        for (std::string line; std::getline(in, line);)
-            if (line.rfind("SET ", 0) == 0) lines.push_back(line);
-        return lines;
-    }
+    // The SET lines the switch logged since the mark.
+    kvxtest::RequestLog log{LogPath(), kvxtest::PumpUntil};
+    std::vector<std::string> SetsSinceMark() const { return log.LinesOf("SET"); }
 };
 
 int ScaledPixels(double scale, int pixels) { return int(scale * pixels); }
@@ -491,7 +477,7 @@ TEST_F(SecurityGenericWindows, ValueFormatsRefuseOutOfRangeTexts)
 TEST_F(SecurityGenericWindows, PageElementTitlesMayStayEmptyLinesMayNot)
 {
     FillContext();
-    MarkLog();
+    log.Mark();
     TSNMPListViewPanel* table = nullptr;
     std::vector<std::vector<std::string>> refusals;
     OpenAndDo(
@@ -556,7 +542,7 @@ TEST_F(SecurityGenericWindows, ServerGroupIsAddedByRowStatusAndBlockedEntryDelet
 
     // The blocked table's Delete asks, then writes "destroy" alone.
     answer = mrOk;
-    MarkLog();
+    log.Mark();
     std::size_t before = 0;
     OpenAndDo(Command("BindingBlockedTable1Click"), [&](TForm* form) {
         TSNMPListViewPanel* blocked = TablePanelOf(form);

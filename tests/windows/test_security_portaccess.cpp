@@ -66,20 +66,9 @@ class PortAccessWindows : public vlantest::LoggedWindowTest {
 protected:
     // Every request logged since the mark; a set without variables stands
     // as the bare "SET".
-    std::vector<std::string> RequestsSinceMark() const {
-        std::vector<std::string> lines = log.Lines();
-        lines.erase(lines.begin(), lines.begin() + std::ptrdiff_t(std::min(mark, lines.size())));
-        return lines;
-    }
-    std::vector<std::string> SetsSinceMark() const {
-        std::vector<std::string> sets;
-        for (const std::string& line : RequestsSinceMark())
-            if (line == "SET" || line.rfind("SET ", 0) == 0) sets.push_back(line);
-        return sets;
-    }
-    void Mark() { mark = log.Lines().size(); }
-
-    std::size_t mark = 0;
+    std::vector<std::string> RequestsSinceMark() const { return log.LinesSince(); }
+    std::vector<std::string> SetsSinceMark() const { return log.LinesOf("SET"); }
+    void Mark() { log.Mark(); }
 };
 
 class PortAccessStack : public PortAccessWindows {

@@ -144,18 +144,6 @@ int DefaultAnswer(const TDialogRecord& record) {
     return mrOk;
 }
 
-std::vector<std::string> ReadLogFrom(const fs::path& log, std::streamoff& offset) {
-    std::vector<std::string> lines;
-    std::ifstream in(log);
-    if (!in) return lines;
-    in.seekg(offset);
-    for (std::string line; std::getline(in, line);) lines.push_back(line);
-    in.clear();
-    in.seekg(0, std::ios::end);
-    offset = in.tellg();
-    return lines;
-}
-
 std::vector<std::string> DataFilesOfSet(const std::string& set) {
     const fs::path folder = fs::path(kvxtest::SimProcess::dataFile("generated.snmprec")).parent_path();
     std::vector<std::string> files = {(folder / "generated.snmprec").string(), (folder / (set + ".snmprec")).string()};
@@ -190,7 +178,7 @@ public:
         if (!FSim || FWritten) {
             FSim.reset();
             fs::remove(FLog);
-            FLogOffset = 0;
+            FRequests.Mark();
             std::vector<std::string> args = kvxtest::SimProcess::setArgs("stack2");
             args.insert(args.end(), {"--log", FLog.string(), "--log-values"});
             FSim = std::make_unique<kvxtest::SimProcess>(args);
@@ -291,7 +279,7 @@ private:
             exception = OneLine(e.what());
         }
         windowtest::WaitForReads(window, kPressWaitMs);
-        const std::vector<SentSet> sets = SetsInLog(ReadLogFrom(FLog, FLogOffset));
+        const std::vector<SentSet> sets = SetsInLog(FRequests.Take());
         Summary.writes += int(sets.size());
 
         std::vector<std::string> status = FDialogStatus;
@@ -389,7 +377,7 @@ private:
 
     TMainForm* FMain;
     fs::path FLog;
-    std::streamoff FLogOffset = 0;
+    kvxtest::RequestLog FRequests{FLog.string(), kvxtest::PumpUntil};
     DialogCheck FOnDialog;
     WriteRules FRules;
     const WriteTarget* FTarget = nullptr;
