@@ -23,6 +23,13 @@ struct FolderSlot {
 };
 FolderSlot folders[Slots];
 std::atomic<pid_t> children[Slots];
+// Set by the first handler to run. The same or another of the signals often
+// comes again during the clean-up (a closing terminal hangs up the process
+// group and the shell its jobs; `timeout` signals the process and its group),
+// and lands in any thread that does not block it: that handler must not end
+// the process under the clean-up, nor start a second one.
+std::atomic<bool> cleaning{false};
+static_assert(std::atomic<bool>::is_always_lock_free, "read in a signal handler");
 
 // A linux_dirent64 record as getdents64 returns it.
 struct DirEntry {
@@ -70,6 +77,12 @@ void EmptyFolder(int fd, int depth)
 
 void CleanUp(int signal)
 {
+    if (cleaning.exchange(true)) {
+        // The first clean-up ends the process when it is done; until then
+        // this thread waits here.
+        for (;;)
+            pause();
+    }
     for (std::atomic<pid_t>& child : children) {
         const pid_t pid = child.load();
         if (pid > 0)
@@ -85,7 +98,8 @@ void CleanUp(int signal)
         }
         rmdir(slot.path);
     }
-    // Ends as the signal would have, so that the parent sees why.
+    // Ends as the signal would have, so that the parent sees why: the signal
+    // is blocked in this handler and ends the process as it returns.
     std::signal(signal, SIG_DFL);
     raise(signal);
 }
@@ -103,7 +117,9 @@ void InstallSignalCleanup()
     sigemptyset(&action.sa_mask);
     for (const int signal : CleanedUpSignals)
         sigaddset(&action.sa_mask, signal);
-    action.sa_flags = SA_RESETHAND;
+    // The handler stays for the repeats; the first clean-up restores the
+    // default action of its own signal when it is done.
+    action.sa_flags = 0;
     for (const int signal : CleanedUpSignals)
         sigaction(signal, &action, nullptr);
 }

@@ -1,7 +1,8 @@
 #pragma once
 // What an interrupted run must not leave behind. SIGINT, SIGTERM and SIGHUP remove
 // the registered folders and stop the registered child processes, then end
-// the program as the signal would have.
+// the program as the signal would have. Signals that come during the
+// clean-up, in any thread, wait for it.
 #include <string>
 #include <sys/types.h>
 
