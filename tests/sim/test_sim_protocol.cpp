@@ -187,6 +187,14 @@ TEST_F(SimTest, RequestLogNamesKindAndObjects) {
                                    "SET " + kErpsLogState));
 }
 
+TEST(SimLog, AHalfWrittenLastLineIsNoRequestYet) {
+  const std::string log = uniqueFile("half");
+  std::ofstream(log, std::ios::binary) << "GET a\nGET b";
+  const kvxtest::RequestLog read = requestLog(log);
+  EXPECT_THAT(read.Lines(), testing::ElementsAre("GET a"));
+  EXPECT_THAT(read.Since("GET"), testing::ElementsAre("a"));
+}
+
 TEST(SimLog, ValuesFollowASetsNamesOnRequest) {
   const std::string log = uniqueFile("values");
   SimProcess sim({"--data", SimProcess::dataFile("stack2.snmprec"), "--data", testData("rows.snmprec"), "--log", log,

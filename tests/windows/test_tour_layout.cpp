@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <QFontMetrics>
 #include <QLabel>
 
 #include <functional>
@@ -51,6 +52,18 @@ TEST(TourLayout, FindsCutTextsAndButtonsAtTheEdge) {
              auto* count = CountBox(f, 20, 20);
              count->SetAutoSize(false);
              count->SetBounds(20, 20, 40, count->Height() - 1);
+         },
+         "text \"2\" high"},
+        {"a framed text with the default indent, wide enough, as high as its text and border",
+         [](TForm* f) {
+             auto* count = CountBox(f, 20, 20);
+             auto* label = static_cast<QLabel*>(count->Widget());
+             label->setIndent(-1);
+             count->SetAutoSize(false);
+             const QFontMetrics fm = label->fontMetrics();
+             const int frame = 2 * label->frameWidth();
+             count->SetBounds(20, 20, fm.horizontalAdvance("2") + fm.horizontalAdvance(u'x') + frame + 8,
+                              fm.height() + frame);
          },
          "text \"2\" high"},
         {"a button 8 px from both edges", [](TForm* f) { Placed<TButton>(f, 212, 167, 80, 25, "Close"); }, ""},
