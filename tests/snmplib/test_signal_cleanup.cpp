@@ -1,5 +1,6 @@
 // SIGTERM, SIGINT and SIGHUP (a closed terminal) remove the registered folders, with what they hold,
 // and end the process as the signal would have, also when the signal comes again during the clean-up.
+#include "request_log.h"
 #include "snmplib/SignalCleanup.h"
 #include "test_support.h"
 
@@ -47,19 +48,19 @@ void MakeFolder(const std::string& folder, int files)
     }
 }
 
-// The child's side: registers the folder and waits for the signal.
+// The child's side: registers the folder and takes the signal.
 [[noreturn]] void RunChild(const CleanupCase& c, int signal, const std::string& folder, int ready)
 {
-    if (c.delivery == Delivery::RaisedOnce) {
-        snmplib::InstallSignalCleanup();
-        snmplib::RemoveOnSignal(folder);
+    const bool raised = c.delivery == Delivery::RaisedOnce;
+    // A group of its own, so that what is sent to the group reaches no one else.
+    if (!raised)
+        setpgid(0, 0);
+    snmplib::InstallSignalCleanup();
+    snmplib::RemoveOnSignal(folder);
+    if (raised) {
         raise(signal);
         _exit(0);  // not reached
     }
-    // A group of its own, so that what is sent to the group reaches no one else.
-    setpgid(0, 0);
-    snmplib::InstallSignalCleanup();
-    snmplib::RemoveOnSignal(folder);
     std::thread([] {
         for (;;)
             pause();
@@ -69,23 +70,6 @@ void MakeFolder(const std::string& folder, int files)
         _exit(3);
     for (;;)
         pause();
-}
-
-// Waits up to `ms` for the child's end, sending `signal` to it and its group
-// between looks when `send` is set; 0 when it did not end.
-pid_t AwaitEnd(pid_t child, int* status, int ms, bool send, int signal)
-{
-    for (int waited = 0; waited < ms * 5; ++waited) {
-        if (send) {
-            kill(child, signal);
-            killpg(child, signal);
-        }
-        const pid_t done = waitpid(child, status, WNOHANG);
-        if (done != 0)
-            return done;
-        usleep(200);
-    }
-    return 0;
 }
 
 TEST(SignalCleanup, EachSignalRemovesTheFolderAndEndsTheProcess)
@@ -126,7 +110,16 @@ TEST(SignalCleanup, EachSignalRemovesTheFolderAndEndsTheProcess)
             close(ready[0]);
             // Bounded, so that a cleanup that never ends fails instead of hanging.
             int status = 0;
-            if (AwaitEnd(child, &status, 10000, send, signal) == 0) {
+            const bool ended = kvxtest::SleepUntil(
+                [&] {
+                    if (send) {
+                        kill(child, signal);
+                        killpg(child, signal);
+                    }
+                    return waitpid(child, &status, WNOHANG) != 0;
+                },
+                10000);
+            if (!ended) {
                 kill(child, SIGKILL);
                 waitpid(child, &status, 0);
                 FAIL() << "the cleanup did not end";
